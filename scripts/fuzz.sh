@@ -1,13 +1,32 @@
 #!/bin/bash
 # Builds the fuzz targets with clang and libFuzzer (build-fuzz) and runs each
 # for a short count from its committed corpus; any report fails. Without
-# clang, and unable to install it, it says so and does nothing.
+# what it needs, and unable to install it, it names what is missing and does
+# nothing: outside CI it then passes, under CI (CI=true) it fails, so that a
+# CI run never passes with no fuzzing done.
 #   scripts/fuzz.sh [runs]   (default 20000 inputs per target, or its share)
 set -euo pipefail
-if ! . "$(dirname -- "$0")/dipendenze.sh" fuzz "$@" || ! command -v clang++ >/dev/null 2>&1; then
-    echo "fuzz: clang++ is not available, the fuzz targets were not run" >&2
+non_eseguito() {
+    echo "fuzz: $*; the fuzz targets were not run" >&2
+    if [[ "${CI:-}" == true ]]; then
+        echo "fuzz: under CI this stage fails when it cannot fuzz" >&2
+        exit 1
+    fi
     exit 0
-fi
+}
+# dipendenze.sh names the missing packages itself.
+. "$(dirname -- "$0")/dipendenze.sh" fuzz "$@" || non_eseguito "Debian packages missing (named above)"
+# Where no dpkg tells, the tools themselves are asked.
+mancanti=()
+for comando in clang++ cmake ninja; do
+    command -v "$comando" >/dev/null 2>&1 || mancanti+=("$comando")
+done
+[[ ${#mancanti[@]} -eq 0 ]] || non_eseguito "not found: ${mancanti[*]}"
+prova=$(mktemp -d)
+trap 'rm -rf "$prova"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$prova/f.cpp"
+clang++ -fsanitize=fuzzer "$prova/f.cpp" -o "$prova/f" 2>"$prova/errori" ||
+    non_eseguito "clang++ cannot link libFuzzer (-fsanitize=fuzzer): $(head -n 1 "$prova/errori")"
 cd "$(dirname -- "$0")/.."
 giri="${1:-20000}"
 
