@@ -22,6 +22,14 @@ std::optional<QString> Scelto(const QString& s) {
 
 std::filesystem::path Percorso(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
+// A file of that name, its links followed: a missing name, a link that leads
+// nowhere or round in a circle, a name too long and a folder are none.
+bool FilePresente(const std::filesystem::path& p) {
+    std::error_code e;
+    const auto s = std::filesystem::status(p, e);
+    return std::filesystem::exists(s) && !std::filesystem::is_directory(s);
+}
+
 PulsanteVB* Pulsante(FinestraPrincipale& f, const char* nome, float l, const char* caption) {
     auto* b = f.crea<PulsanteVB>(f.pagina(), nome, -1, TipoControllo::Pulsante, l, 2160, 855, 540, 8.25f);
     b->setGrafico(true);
@@ -98,8 +106,8 @@ void SezioneFile::SalvaTemperamento() {
     // What Open would refuse (a name typed past the longest item) is not
     // written; nor is anything into the shipped data.
     const bool rifiutato = p.rifiuto.motivo != MotivoRifiuto::Nessuno;
-    const auto distribuita =
-        CartellaDistribuita(s.percorsi, std::filesystem::path(QFile::encodeName(*scelto).toStdString()));
+    const std::filesystem::path percorso(QFile::encodeName(*scelto).toStdString());
+    const auto distribuita = CartellaDistribuita(s.percorsi, percorso);
     QString errore;
     if (rifiutato) {
         errore = QString::fromStdString(DescriviMotivo(p.rifiuto));
@@ -114,11 +122,13 @@ void SezioneFile::SalvaTemperamento() {
                 .arg(*scelto, QString::fromStdString(DescriviCaratteriCambiati(p.cambiati)));
         if (!avvisi_->domanda(&f_, QString::fromUtf8(TitoloSalva), domanda)) return;
     }
+    // Whatever fails, a file that was there is left whole: say so only of one that was.
+    const bool presente = FilePresente(percorso);
     if (rifiutato || distribuita || !ScriviFileSicuro(*scelto, p.byte, &errore)) {
-        avvisi_->avviso(&f_, QString::fromUtf8(TitoloSalva),
-                        QStringLiteral("Il temperamento non \u00e8 stato salvato nel file \"%1\":\n%2\n"
-                                       "Un file gi\u00e0 presente con quel nome \u00e8 rimasto com'era.")
-                            .arg(*scelto, errore));
+        QString testo =
+            QStringLiteral("Il temperamento non \u00e8 stato salvato nel file \"%1\":\n%2").arg(*scelto, errore);
+        if (presente) testo += QStringLiteral("\nUn file gi\u00e0 presente con quel nome \u00e8 rimasto com'era.");
+        avvisi_->avviso(&f_, QString::fromUtf8(TitoloSalva), testo);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 #include <deque>
 #include <functional>
 #include <filesystem>
@@ -325,6 +326,119 @@ TEST_F(GraficiGui, DiscoPienoNonSalvaEIlVecchioFileResta) {
     EXPECT_EQ(esito, 0);
     EXPECT_EQ(LeggiByte(Nome("Mio.txt")), vecchio);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella_), {}), 1);
+}
+
+// A failed Save says that a file of that name was left as it was only where
+// one was there before the write: never of a name that was new.
+TEST_F(GraficiGui, SalvataggioFallitoDiceDelFileSoloSeCera) {
+    namespace fs = std::filesystem;
+    const QString frase = QStringLiteral("Un file gi\u00e0 presente con quel nome \u00e8 rimasto com'era.");
+    const std::string vecchio = ByteTemperamento(Pitagorico());
+    // Past the size limit of the cases under one, far below Save's own.
+    stato_.temperamento.Descrizione = std::string(4000, 'd');
+    const fs::path distribuiti = cartella_ / "distribuiti" / "VelmoraKOV";
+    stato_.percorsi.Distribuite = {distribuiti.string() + "/"};
+    struct Caso {
+        const char* come;
+        std::function<fs::path(const fs::path&)> prepara;  // in an empty folder, the name chosen
+        bool limite;                                         // files may not grow past 2048 bytes
+        bool cera;
+        bool soloSenzaRoot = false;                          // root writes into a read-only folder
+    };
+    const auto vecchioIn = [&](const fs::path& f) {
+        fs::create_directories(f.parent_path());
+        EXPECT_TRUE(ScriviByte(f, vecchio));
+        return f;
+    };
+    const auto sola = [](const fs::path& c) {
+        fs::permissions(c, fs::perms::owner_read | fs::perms::owner_exec);
+        return c / "Mio.txt";
+    };
+    const Caso casi[] = {
+        {"un file che c'era, disco pieno", [&](const fs::path& c) { return vecchioIn(c / "Mio.txt"); }, true, true},
+        {"un link a un file che c'era, disco pieno",
+         [&](const fs::path& c) {
+             vecchioIn(c / "Mio.txt");
+             fs::create_symlink("Mio.txt", c / "Link.txt");
+             return c / "Link.txt";
+         },
+         true, true},
+        {"un nome nuovo, disco pieno", [](const fs::path& c) { return c / "Mio.txt"; }, true, false},
+        {"un nome di 256 byte", [](const fs::path& c) { return c / (std::string(252, 'n') + ".txt"); }, false, false},
+        {"in una cartella che manca", [](const fs::path& c) { return c / "manca" / "Mio.txt"; }, false, false},
+        {"un link in una cartella che manca",
+         [](const fs::path& c) {
+             fs::create_symlink("manca/Mio.txt", c / "Link.txt");
+             return c / "Link.txt";
+         },
+         false, false},
+        {"un link che gira in tondo",
+         [](const fs::path& c) {
+             fs::create_symlink("Link.txt", c / "Link.txt");
+             return c / "Link.txt";
+         },
+         false, false},
+        {"una cartella con quel nome",
+         [](const fs::path& c) {
+             fs::create_directory(c / "Mio.txt");
+             return c / "Mio.txt";
+         },
+         false, false},
+        {"un file che c'era, nei dati distribuiti",
+         [&](const fs::path&) { return vecchioIn(distribuiti / "Temperamenti" / "Mio.txt"); }, false, true},
+        {"un nome nuovo, nei dati distribuiti",
+         [&](const fs::path&) { return distribuiti / "Temperamenti" / "Nuovo.txt"; }, false, false},
+        {"un file che c'era, in una cartella in sola lettura",
+         [&](const fs::path& c) {
+             vecchioIn(c / "Mio.txt");
+             return sola(c);
+         },
+         false, true, true},
+        {"un nome nuovo, in una cartella in sola lettura", sola, false, false, true},
+    };
+    struct Pronto {
+        const Caso& caso;
+        fs::path scelto;
+        std::optional<std::string> prima;
+    };
+    // Each case in a folder of its own, made again by the child that reruns
+    // the test up to the cases under the limit.
+    fs::remove_all(distribuiti);
+    std::vector<Pronto> pronti;
+    for (const Caso& caso : casi) {
+        if (caso.soloSenzaRoot && ::geteuid() == 0) continue;
+        const fs::path qui = cartella_ / ("caso" + std::to_string(pronti.size()));
+        if (fs::exists(qui)) fs::permissions(qui, fs::perms::owner_all);
+        fs::remove_all(qui);
+        fs::create_directories(qui);
+        const fs::path scelto = caso.prepara(qui);
+        pronti.push_back({caso, scelto, LeggiByte(scelto)});
+    }
+    // 0 when Save failed, naming the file, and said the sentence just where
+    // a file was there.
+    const auto detto = [&](const Pronto& p) {
+        avvisi_.clear();
+        risposte_.push_back(QString::fromStdString(p.scelto.string()));
+        Clic("Command1");
+        if (avvisi_.size() != 1 || !avvisi_[0].contains(QString::fromStdString(p.scelto.string()))) return 1;
+        return avvisi_[0].contains(frase) == p.caso.cera ? 0 : 2;
+    };
+    for (const Pronto& p : pronti)
+        if (!p.caso.limite)
+            EXPECT_EQ(detto(p), 0) << p.caso.come << ": " << (avvisi_.empty() ? "" : avvisi_[0].toStdString());
+    // The cases under the limit in one child: its result is 1 + the index of
+    // the first that failed.
+    const int esito = prova::ConLimiteFileInUnProcessoNuovo(2048, [&] {
+        for (std::size_t i = 0; i < pronti.size(); ++i)
+            if (pronti[i].caso.limite && detto(pronti[i]) != 0) return static_cast<int>(i) + 1;
+        return 0;
+    });
+    EXPECT_EQ(esito, 0) << (esito > 0 ? pronti[static_cast<std::size_t>(esito - 1)].caso.come : "");
+    std::error_code e;
+    for (const Pronto& p : pronti) {
+        EXPECT_EQ(LeggiByte(p.scelto), p.prima) << p.caso.come;
+        fs::permissions(p.scelto.parent_path(), fs::perms::owner_all, e);
+    }
 }
 
 TEST_F(GraficiGui, ColonnaDuplicataVisibile) {
