@@ -366,13 +366,15 @@ bool RicordaCartellaPrecedente(const PercorsiFile& p) {
 
 std::string DescriviCartellaPrecedente(const PercorsiFile& p) {
     if (p.CartellaPrecedente.empty()) return {};
+    const std::string tua = RadiceDati(p).string();
     return "In \"" + p.CartellaPrecedente +
            "\" ci sono i dati di una versione precedente del programma, con file che non sono come nella tua "
            "cartella dei dati, \"" +
-           RadiceDati(p).string() +
+           tua +
            "/\", che \xC3\xA8 quella in uso.\nDa quella cartella non \xC3\xA8 stato preso nulla, e resta com'\xC3\xA8: "
-           "per portarla al posto della tua, vedi \"Your data\" nel file README. Questo avviso non sar\xC3\xA0 "
-           "ripetuto.";
+           "per portarla al posto della tua, chiudi il programma, rinomina la tua in \"" +
+           tua + ".prima/\" per tenerla da parte, e copia quella al suo posto, come \"" + tua +
+           "/\". Questo avviso non sar\xC3\xA0 ripetuto.";
 }
 
 }  // namespace vk

@@ -2,8 +2,9 @@
 # Checks the install of the program in build/ as a desktop sees it: put, as
 # the README says, under ~/.local of a scratch home that already holds the
 # user's own data folder, its launcher and metainfo valid, its icon under
-# the launcher's name, its window (on Xvfb) carrying the icon and the
-# launcher's class; then the Debian package made by cpack, with those files,
+# the launcher's name, the README and the changes under share/doc/, its
+# window (on Xvfb) carrying the icon and the launcher's class; then the
+# Debian package made by cpack, with those files,
 # a stripped program and the libraries it links as dependencies; then the
 # README's undo. Neither the install nor its undo nor cpack changes the
 # user's data folder, and the install adds no file to build/ (an install
@@ -74,6 +75,9 @@ cmake --install build --prefix "$P" --strip >/dev/null
 albero | diff "$prova/albero" - >&2 || sbaglio "the install added or replaced files in build/"
 stessi_dati "the install"
 [[ -f $P/share/velmorakov/VelmoraKOV/Dati/Impostazioni.txt ]] || sbaglio "the shipped data is not under $P/share/velmorakov/"
+doc=$P/share/doc/velmorakov
+cmp -s README.md "$doc/README.md" && cmp -s docs/CHANGELOG.md "$doc/CHANGELOG.md" ||
+    sbaglio "$doc/ does not hold the README and docs/CHANGELOG.md as they are"
 
 lanciatore=$P/share/applications/$id.desktop
 desktop-file-validate "$lanciatore"
@@ -86,7 +90,7 @@ for t in "${taglie[@]}"; do
     file "$f" | grep -q "PNG image data, $t x $t," || sbaglio "no $t x $t icon: $f"
 done
 file "$P/bin/velmorakov" | grep -q ', stripped' || sbaglio "the installed program is not stripped"
-echo "install: launcher, metainfo and icons in place, the user's data folder as it was, build/ with no new file"
+echo "install: launcher, metainfo, icons, README and changes in place, the user's data folder as it was, build/ with no new file"
 
 # The window of the installed program on a display of its own, in the home
 # that holds the user's data folder.
@@ -128,7 +132,8 @@ pacchetto=$(ls build/velmorakov_*.deb)
 contenuto=$(dpkg-deb -c "$pacchetto" | awk '{print $NF}')
 for f in ./usr/bin/velmorakov ./usr/share/velmorakov/VelmoraKOV/Dati/Impostazioni.txt \
          ./usr/share/velmorakov/VelmoraKOV/Temperamenti/Equabile.txt ./usr/share/applications/$id.desktop \
-         ./usr/share/metainfo/$id.metainfo.xml; do
+         ./usr/share/metainfo/$id.metainfo.xml ./usr/share/doc/velmorakov/README.md \
+         ./usr/share/doc/velmorakov/CHANGELOG.md; do
     grep -qx "$f" <<<"$contenuto" || sbaglio "$pacchetto lacks $f"
 done
 for t in "${taglie[@]}"; do

@@ -485,12 +485,23 @@ TEST(Percorsi, UnaCartellaPrecedenteDiversaSiDiceUnaVoltaENonSiPrendeNulla) {
                       "nella tua cartella dei dati, \"" +
                       utente.string() +
                       "/\", che \xC3\xA8 quella in uso.\nDa quella cartella non \xC3\xA8 stato preso nulla, e resta "
-                      "com'\xC3\xA8: per portarla al posto della tua, vedi \"Your data\" nel file README. Questo "
-                      "avviso non sar\xC3\xA0 ripetuto.");
+                      "com'\xC3\xA8: per portarla al posto della tua, chiudi il programma, rinomina la tua in \"" +
+                      utente.string() + ".prima/\" per tenerla da parte, e copia quella al suo posto, come \"" +
+                      utente.string() + "/\". Questo avviso non sar\xC3\xA0 ripetuto.");
         // Once said, not again.
         ASSERT_TRUE(RicordaCartellaPrecedente(p));
         EXPECT_EQ(sonda().CartellaPrecedente, "");
         EXPECT_EQ(contenuto(precedente), primaPrecedente);
+        // The steps it gives, done: the next start uses the earlier folder's
+        // files, and the user's own are kept aside.
+        const auto primaUtente = contenuto(utente);
+        fs::rename(utente, utente.string() + ".prima");
+        fs::copy(precedente, utente, fs::copy_options::recursive);
+        p = sonda();
+        EXPECT_EQ(p.CartellaDati, utente.string() + "/Dati/");
+        EXPECT_EQ(p.CartellaPrecedente, "");
+        for (const auto& [f, b] : primaPrecedente) EXPECT_EQ(Leggi(utente / f), b) << f;
+        EXPECT_EQ(contenuto(utente.string() + ".prima"), primaUtente);
     }
 }
 

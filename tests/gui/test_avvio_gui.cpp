@@ -678,8 +678,12 @@ TEST_F(AvvioGui, UnaCartellaPrecedenteDiversaLaDiceUnaVoltaAllAvvio) {
         for (const std::string& atteso :
              {"In \"" + precedente.string() + "/\" ci sono i dati di una versione precedente del programma",
               "\"" + (xdg / "VelmoraKOV").string() + "/\", che \xC3\xA8 quella in uso.",
-              std::string("Da quella cartella non \xC3\xA8 stato preso nulla"), std::string("\"Your data\"")})
+              std::string("Da quella cartella non \xC3\xA8 stato preso nulla"),
+              "rinomina la tua in \"" + (xdg / "VelmoraKOV").string() + ".prima/\"",
+              "copia quella al suo posto, come \"" + (xdg / "VelmoraKOV").string() + "/\"."})
             EXPECT_TRUE(avvisiUscita_[0].testo.contains(QString::fromStdString(atteso))) << atteso;
+        // No document the user may not have.
+        EXPECT_FALSE(avvisiUscita_[0].testo.contains(QStringLiteral("README")));
     }
     EXPECT_EQ(LeggiByte(precedente / "Dati/Impostazioni.txt"), FileImpostazioni({{2, "\"EN\""}}));
 }
