@@ -19,8 +19,9 @@
 // text, Colora and PulsanteVB::setColoreSfondo for a colour, and
 // Schermata::mostraSe for open or closed.
 //
-// It is installed as SchermataInstallata: the model for the run, the opening
-// button on the main page, the widget from its first opening on.
+// It is installed as SchermataInstallata (SchermataInstallata.h): the model
+// for the run, the opening button on the main page, the widget from its
+// first opening on.
 #include <QString>
 #include <optional>
 #include <string>
@@ -90,29 +91,5 @@ private:
 // colour, with its tooltip; registered at the load like the main page's.
 PulsanteVB* PulsanteApertura(FinestraPrincipale& finestra, const std::string& nome, const Posto& p, float punti,
                              const QString& caption, ColoreVB sfondo, const QString& suggerimento);
-
-// A screen as installed: its model, which lasts for the run, and its widget,
-// built at the first opening. schermata() is null until then: the one way to
-// ask whether a screen is built yet.
-template <class Modello, class Widget>
-class SchermataInstallata {
-public:
-    template <class... A>
-    explicit SchermataInstallata(A&&... a) : modello_(std::forward<A>(a)...) {}
-
-    Modello& modello() { return modello_; }
-    Widget* schermata() const { return schermata_; }
-
-protected:
-    // The widget, built the first time.
-    template <class... A>
-    Widget& costruita(A&&... a) {
-        if (!schermata_) schermata_ = new Widget(std::forward<A>(a)...);
-        return *schermata_;
-    }
-
-    Modello modello_;
-    Widget* schermata_ = nullptr;
-};
 
 }  // namespace vk

@@ -188,17 +188,12 @@ void SchermataZaduRori::aggiornaDaModello() {
     mostraSe(zadu_.aperta);
 }
 
-ZaduRoriInstallato::ZaduRoriInstallato(FinestraPrincipale& finestra) : QObject(&finestra), f_(finestra) {
-    setObjectName(QStringLiteral("ZaduRori"));
-    cmdApriEasy_ = PulsanteApertura(f_, "cmdApriEasy", PostoEasy, Carattere, QStringLiteral("Easy"), Riquadro,
-                                    QStringLiteral("Apri Pannello 'Zadu-Rori'"));
-    connect(cmdApriEasy_, &PulsanteVB::clic, this, &ZaduRoriInstallato::cmdApriEasy_Click);
-}
-
-void ZaduRoriInstallato::cmdApriEasy_Click() {
-    modello_.apri(f_.stato().LinguaNote);
-    costruita(f_, modello_).aggiornaDaModello();
-}
+ZaduRoriInstallato::ZaduRoriInstallato(FinestraPrincipale& finestra)
+    : SchermataInstallata(finestra, "ZaduRori",
+                          {"cmdApriEasy", PostoEasy, Carattere, "Easy", Riquadro, "Apri Pannello 'Zadu-Rori'"}, [this] {
+                              modello_.apri(f_.stato().LinguaNote);
+                              costruita(f_, modello_).aggiornaDaModello();
+                          }) {}
 
 ZaduRoriInstallato& InstallaZaduRori(FinestraPrincipale& finestra) { return *new ZaduRoriInstallato(finestra); }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/widgets/Costruttore.h"
+#include "app/widgets/SchermataInstallata.h"
 #include "common/widgets/Schermata.h"
 #include "editing/ZaduRori.h"
 
@@ -53,20 +53,12 @@ private:
     bool inAggiornamento_ = false;
 };
 
-// The Zadu-Rori as installed: the model, which lasts for the run, "Easy" on
-// the main page, and the screen once it has been opened.
-class ZaduRoriInstallato : public QObject, public SchermataInstallata<ZaduRori, SchermataZaduRori> {
+// The Zadu-Rori as installed, opened by "Easy": the model first, then the
+// screen, built the first time.
+class ZaduRoriInstallato : public SchermataInstallata<ZaduRori, SchermataZaduRori> {
     Q_OBJECT
 public:
     explicit ZaduRoriInstallato(FinestraPrincipale& finestra);
-
-    PulsanteVB* cmdApriEasy() const { return cmdApriEasy_; }
-    // "Easy": opens the model, builds the screen the first time, shows it.
-    void cmdApriEasy_Click();
-
-private:
-    FinestraPrincipale& f_;
-    PulsanteVB* cmdApriEasy_ = nullptr;
 };
 
 // Builds "Easy" on the main page; the window owns the result.

@@ -220,23 +220,15 @@ void SchermataFrequenze::aggiornaDaModello() {
 }
 
 TabellaFrequenzeInstallata::TabellaFrequenzeInstallata(FinestraPrincipale& finestra)
-    : QObject(&finestra), f_(finestra), diapason_(new PilotaRipetizione(modello_.TmrDiapason(), this)) {
-    setObjectName(QStringLiteral("TabellaFrequenze"));
+    : SchermataInstallata(finestra, "TabellaFrequenze",
+                          {"cmdMostraFrequenze", PostoHz, Grassetto.punti, "Hz", 0xC0FFFF, "Mostra Tabella Frequenze"},
+                          [this] {
+                              const StatoPrincipale& s = f_.stato();
+                              modello_.cmdMostraFrequenze_Click(s.temperamento, s.LinguaNote);
+                              costruita(f_, modello_, *diapason_).apertura();
+                          }),
+      diapason_(new PilotaRipetizione(modello_.TmrDiapason(), this)) {
     diapason_->timer().setObjectName(QStringLiteral("TmrDiapason"));
-    cmdMostraFrequenze_ = f_.crea<PulsanteVB>(f_.pagina(), "cmdMostraFrequenze", -1, TipoControllo::Pulsante,
-                                              PostoHz.sinistra, PostoHz.alto, PostoHz.larghezza, PostoHz.altezza,
-                                              Grassetto.punti);
-    cmdMostraFrequenze_->setText(QStringLiteral("Hz"));
-    cmdMostraFrequenze_->setToolTip(QStringLiteral("Mostra Tabella Frequenze"));
-    cmdMostraFrequenze_->setGrafico(true);
-    cmdMostraFrequenze_->setColoreSfondo(0xC0FFFF);
-    connect(cmdMostraFrequenze_, &PulsanteVB::clic, this, &TabellaFrequenzeInstallata::cmdMostraFrequenze_Click);
-}
-
-void TabellaFrequenzeInstallata::cmdMostraFrequenze_Click() {
-    const StatoPrincipale& s = f_.stato();
-    modello_.cmdMostraFrequenze_Click(s.temperamento, s.LinguaNote);
-    costruita(f_, modello_, *diapason_).apertura();
 }
 
 TabellaFrequenzeInstallata& InstallaTabellaFrequenze(FinestraPrincipale& finestra) {

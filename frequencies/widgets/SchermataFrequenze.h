@@ -5,7 +5,7 @@
 #include <QObject>
 #include <array>
 
-#include "app/widgets/Costruttore.h"
+#include "app/widgets/SchermataInstallata.h"
 #include "common/widgets/Schermata.h"
 #include "frequencies/TabellaFrequenze.h"
 
@@ -48,25 +48,18 @@ private:
     QPlainTextEdit* TxtNomeDelTemperamento_ = nullptr;
 };
 
-// The frequency table as installed: the model, which lasts for the run, the
-// "Hz" button on the main page, the timer TmrDiapason, and the screen once
-// it has been opened.
-class TabellaFrequenzeInstallata : public QObject, public SchermataInstallata<TabellaFrequenze, SchermataFrequenze> {
+// The frequency table as installed, with its timer TmrDiapason, opened by
+// "Hz": the model on the temperament and the notation in force, then the
+// screen, built the first time.
+class TabellaFrequenzeInstallata : public SchermataInstallata<TabellaFrequenze, SchermataFrequenze> {
     Q_OBJECT
 public:
     explicit TabellaFrequenzeInstallata(FinestraPrincipale& finestra);
 
-    PulsanteVB* cmdMostraFrequenze() const { return cmdMostraFrequenze_; }
     PilotaRipetizione& diapason() { return *diapason_; }
 
-    // "Hz": builds the screen the first time, then opens it on the
-    // temperament and the notation in force.
-    void cmdMostraFrequenze_Click();
-
 private:
-    FinestraPrincipale& f_;
     PilotaRipetizione* diapason_;
-    PulsanteVB* cmdMostraFrequenze_;
 };
 
 // Puts "Hz" on the main page; the window owns the result.

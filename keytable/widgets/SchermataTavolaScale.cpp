@@ -349,18 +349,15 @@ void SchermataTavolaScale::aggiornaDaModello() {
 }
 
 TavolaScaleInstallata::TavolaScaleInstallata(FinestraPrincipale& finestra)
-    : QObject(&finestra), SchermataInstallata(finestra.stato()), f_(finestra) {
-    setObjectName(QStringLiteral("TavolaScale"));
-    cmdTavolaScale_ = PulsanteApertura(f_, "cmdTavolaScale", PostoSc, Sans.punti, QStringLiteral("Sc"),
-                                       ColoriTavola::SfondoSc, QStringLiteral("Mostra Tabella tonalit\u00E0"));
-    connect(cmdTavolaScale_, &PulsanteVB::clic, this, &TavolaScaleInstallata::cmdTavolaScale_Click);
-}
-
-void TavolaScaleInstallata::cmdTavolaScale_Click() {
-    SchermataTavolaScale& schermata = costruita(f_, modello_);
-    modello_.apri();
-    schermata.aggiornaDaModello();
-}
+    : SchermataInstallata(
+          finestra, "TavolaScale",
+          {"cmdTavolaScale", PostoSc, Sans.punti, "Sc", ColoriTavola::SfondoSc, "Mostra Tabella tonalit\xC3\xA0"},
+          [this] {
+              SchermataTavolaScale& schermata = costruita(f_, modello_);
+              modello_.apri();
+              schermata.aggiornaDaModello();
+          },
+          finestra.stato()) {}
 
 TavolaScaleInstallata& InstallaTavolaScale(FinestraPrincipale& finestra) {
     return *new TavolaScaleInstallata(finestra);

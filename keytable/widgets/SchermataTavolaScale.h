@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "app/widgets/Costruttore.h"
+#include "app/widgets/SchermataInstallata.h"
 #include "common/widgets/Schermata.h"
 #include "keytable/TavolaScale.h"
 
@@ -67,20 +67,12 @@ private:
     int calcoliScritti_ = -1;  // the model's computation the cumulative sizes show
 };
 
-// The key table as installed: the model, which lasts for the run, "Sc" on
-// the main page, and the screen once it has been opened.
-class TavolaScaleInstallata : public QObject, public SchermataInstallata<TavolaScale, SchermataTavolaScale> {
+// The key table as installed, opened by "Sc": the screen, built the first
+// time, then the model's computation, shown.
+class TavolaScaleInstallata : public SchermataInstallata<TavolaScale, SchermataTavolaScale> {
     Q_OBJECT
 public:
     explicit TavolaScaleInstallata(FinestraPrincipale& finestra);
-
-    PulsanteVB* cmdTavolaScale() const { return cmdTavolaScale_; }
-    // "Sc": builds the screen the first time, computes and shows.
-    void cmdTavolaScale_Click();
-
-private:
-    FinestraPrincipale& f_;
-    PulsanteVB* cmdTavolaScale_ = nullptr;
 };
 
 // Puts "Sc" on the main page; the window owns the result.

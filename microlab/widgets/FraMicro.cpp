@@ -342,22 +342,16 @@ void FraMicro::aggiornaDaModello() {
     mostraSe(m_.aperta);
 }
 
-MicroLab::MicroLab(FinestraPrincipale& finestra) : QObject(&finestra), f_(finestra) {
-    cmdLab_ = f_.crea<PulsanteVB>(f_.pagina(), "cmdLab", -1, TipoControllo::Pulsante, PostoLab.sinistra, PostoLab.alto,
-                                  PostoLab.larghezza, PostoLab.altezza, FraMicro::Carattere);
-    cmdLab_->setText(QStringLiteral("Vuvaz-Eza"));
-    cmdLab_->setGrafico(true);
-    cmdLab_->setColoreSfondo(ColoreCmdLab);
-    cmdLab_->setToolTip(QStringLiteral("Mostra Tavola Vuvaz-Eza"));
-    connect(cmdLab_, &PulsanteVB::clic, this, &MicroLab::apri);
-}
-
-void MicroLab::apri() {
-    FraMicro& schermata = costruita(f_, modello_);
-    const StatoPrincipale& s = f_.stato();
-    modello_.cmdLab_Click(s.temperamento, s.LinguaNote);
-    schermata.aggiornaDaModello();
-}
+MicroLab::MicroLab(FinestraPrincipale& finestra)
+    : SchermataInstallata(finestra, nullptr,
+                          {"cmdLab", PostoLab, FraMicro::Carattere, "Vuvaz-Eza", ColoreCmdLab,
+                           "Mostra Tavola Vuvaz-Eza"},
+                          [this] {
+                              FraMicro& schermata = costruita(f_, modello_);
+                              const StatoPrincipale& s = f_.stato();
+                              modello_.cmdLab_Click(s.temperamento, s.LinguaNote);
+                              schermata.aggiornaDaModello();
+                          }) {}
 
 MicroLab& InstallaMicroLab(FinestraPrincipale& finestra) { return *new MicroLab(finestra); }
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <array>
 
-#include "app/widgets/Costruttore.h"
+#include "app/widgets/SchermataInstallata.h"
 #include "common/widgets/Schermata.h"
 #include "microlab/TabellaMicroLab.h"
 
@@ -59,20 +59,12 @@ private:
     FraConversione* conversione_ = nullptr;
 };
 
-// The Vuvaz-Eza as installed: the model, which lasts for the run, the main
-// screen's button, and the screen once it has been opened.
-class MicroLab : public QObject, public SchermataInstallata<TabellaMicroLab, FraMicro> {
+// The Vuvaz-Eza as installed, opened by "Vuvaz-Eza": the screen, built the
+// first time, then the model on the temperament in force, shown.
+class MicroLab : public SchermataInstallata<TabellaMicroLab, FraMicro> {
     Q_OBJECT
 public:
     explicit MicroLab(FinestraPrincipale& finestra);
-
-    PulsanteVB* cmdLab() const { return cmdLab_; }
-    // cmdLab's click.
-    void apri();
-
-private:
-    FinestraPrincipale& f_;
-    PulsanteVB* cmdLab_ = nullptr;
 };
 
 // Builds "Vuvaz-Eza" on the main page; the window owns the result.

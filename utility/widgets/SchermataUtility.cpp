@@ -316,18 +316,15 @@ void SchermataUtility::aggiornaConvertitore() {
     cmdRadice_->setColoreSfondo(k.coloreRadice);
 }
 
-UtilityInstallata::UtilityInstallata(FinestraPrincipale& finestra) : QObject(&finestra), f_(finestra) {
-    setObjectName(QStringLiteral("Utility"));
-    cmdUtility_ = PulsanteApertura(f_, "cmdUtility", PostoUtility, Sans.punti, QStringLiteral("Utility"),
-                                   Colori::VerdeChiaro, QStringLiteral("Apri la schermata delle 'Utilility'"));
-    connect(cmdUtility_, &PulsanteVB::clic, this, &UtilityInstallata::cmdUtility_Click);
-}
-
-void UtilityInstallata::cmdUtility_Click() {
-    SchermataUtility& schermata = costruita(f_, modello_);
-    modello_.cmdUtility_Click(f_.stato().LinguaNote);
-    schermata.aggiornaDaModello();
-}
+UtilityInstallata::UtilityInstallata(FinestraPrincipale& finestra)
+    : SchermataInstallata(finestra, "Utility",
+                          {"cmdUtility", PostoUtility, Sans.punti, "Utility", Colori::VerdeChiaro,
+                           "Apri la schermata delle 'Utilility'"},
+                          [this] {
+                              SchermataUtility& schermata = costruita(f_, modello_);
+                              modello_.cmdUtility_Click(f_.stato().LinguaNote);
+                              schermata.aggiornaDaModello();
+                          }) {}
 
 UtilityInstallata& InstallaUtility(FinestraPrincipale& finestra) { return *new UtilityInstallata(finestra); }
 

@@ -4,7 +4,7 @@
 // their clicks to the Utility model and are repainted from it.
 #include <array>
 
-#include "app/widgets/Costruttore.h"
+#include "app/widgets/SchermataInstallata.h"
 #include "common/widgets/Schermata.h"
 #include "utility/Utility.h"
 
@@ -59,21 +59,12 @@ private:
     QLabel* barra_ = nullptr;
 };
 
-// The utility screen as installed: the model, which lasts for the run,
-// "Utility" on the main page, and the screen once it has been opened.
-class UtilityInstallata : public QObject, public SchermataInstallata<Utility, SchermataUtility> {
+// The utility screen as installed, opened by "Utility": the screen, built
+// the first time, then the page and the note column rendered, shown.
+class UtilityInstallata : public SchermataInstallata<Utility, SchermataUtility> {
     Q_OBJECT
 public:
     explicit UtilityInstallata(FinestraPrincipale& finestra);
-
-    PulsanteVB* cmdUtility() const { return cmdUtility_; }
-    // "Utility": builds the screen the first time, renders the page and the
-    // note column, then shows the screen.
-    void cmdUtility_Click();
-
-private:
-    FinestraPrincipale& f_;
-    PulsanteVB* cmdUtility_ = nullptr;
 };
 
 // Puts "Utility" on the main page; the window owns the result.
