@@ -254,13 +254,18 @@ std::optional<std::string> CartellaDistribuita(const PercorsiFile& p, const std:
 namespace {
 
 // The user's folder in use: an earlier version's beside the program that
-// holds other files, not told of before, is named.
+// holds other files, not told of before, is named. One that holds none was
+// taken over by the user: it is recorded as known, so that its files are
+// read at one start only and a later change of the user's is no news.
 PercorsiFile CercaPrecedente(PercorsiFile r, const CartelleUtente& u, const std::string& radice) {
     if (u.precedente.empty() || u.precedente == u.dati) return r;
     const std::string precedente = u.precedente + radice;
     const fs::path utente = u.dati + radice;
-    if (CartellaPresenteSulDisco(precedente) && !GiaNota(utente, precedente) && HaAltriFile(precedente, utente))
+    if (!CartellaPresenteSulDisco(precedente) || GiaNota(utente, precedente)) return r;
+    if (HaAltriFile(precedente, utente))
         r.CartellaPrecedente = precedente;
+    else if (!CartellaDistribuita(r, utente))
+        Annota(utente, precedente);
     return r;
 }
 

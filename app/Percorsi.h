@@ -107,8 +107,9 @@ std::string CartellaAccantoAlProgramma(const std::string& cartellaEseguibile);
 // SolaLettura says why; the Save dialog then proposes the home.
 // With the user's folder in use, an earlier version's folder in
 // `u.precedente` that holds a file the user's lacks or holds otherwise is
-// named in CartellaPrecedente, unless the user's folder was copied from it
-// or has been told of it (both recorded in NomeCartellePrecedenti there).
+// named in CartellaPrecedente, unless the user's folder was copied from it,
+// was found to hold all its files, or has been told of it (all recorded in
+// NomeCartellePrecedenti there, so the folders are compared once).
 PercorsiFile CercaPercorsiScrivibili(const std::vector<std::string>& candidate, const CartelleUtente& u,
                                      Piattaforma p, const OperazioniDisco& disco, PercorsiFile iniziali = {});
 
@@ -127,7 +128,8 @@ std::optional<std::string> CartellaDistribuita(const PercorsiFile& p, const std:
 std::string DatiDistribuiti(const std::string& cartella);
 
 // The file in the user's "VelmoraKOV/" that lists, one a line, the earlier
-// versions' folders it was copied from or the start has told of.
+// versions' folders it was copied from, found to hold all of, or the start
+// has told of.
 inline constexpr const char* NomeCartellePrecedenti = ".cartelle-precedenti";
 // Records p.CartellaPrecedente there, so it is said once; false when it
 // cannot be written (it is then said again at the next start).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -277,6 +278,32 @@ std::string Leggi(const fs::path& f) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Files opened in the folders watched, as the kernel reports them.
+class Aperture {
+public:
+    explicit Aperture(const std::vector<fs::path>& cartelle) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(fd_, 0);
+        for (const fs::path& c : cartelle) EXPECT_GE(::inotify_add_watch(fd_, c.c_str(), IN_OPEN), 0) << c;
+    }
+    ~Aperture() { ::close(fd_); }
+    // Those since the last count.
+    int conta() {
+        int n = 0;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (ssize_t letti; (letti = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* i = buffer; i < buffer + letti;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(i);
+                if (e->mask & IN_Q_OVERFLOW) n += 1 << 20;
+                else if (!(e->mask & IN_ISDIR)) ++n;
+                i += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    }
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 TEST(Percorsi, NullaSiScriveNeiDatiDistribuiti) {
@@ -471,7 +498,11 @@ TEST(Percorsi, UnaCartellaPrecedenteDiversaSiDiceUnaVoltaENonSiPrendeNulla) {
             Scrivi(utente / "Dati/Impostazioni.txt", "cambiate");
             p = sonda();
         } else {
-            EXPECT_EQ(contenuto(utente), c.utente) << "nothing taken";
+            auto suo = contenuto(utente);
+            // One that holds all the earlier folder's files is recorded as known.
+            EXPECT_EQ(suo[NomeCartellePrecedenti], c.detta ? "" : precedente.string() + "/\n");
+            suo.erase(NomeCartellePrecedenti);
+            EXPECT_EQ(suo, c.utente) << "nothing taken";
         }
         EXPECT_EQ(contenuto(precedente), primaPrecedente);
         if (!c.detta) {
@@ -503,6 +534,42 @@ TEST(Percorsi, UnaCartellaPrecedenteDiversaSiDiceUnaVoltaENonSiPrendeNulla) {
         for (const auto& [f, b] : primaPrecedente) EXPECT_EQ(Leggi(utente / f), b) << f;
         EXPECT_EQ(contenuto(utente.string() + ".prima"), primaUtente);
     }
+}
+
+TEST(Percorsi, UnaCartellaPrecedentePresaDallUtenteSiLeggeUnaVoltaENonSiDice) {
+    // An earlier build tree's folder with 500 temperaments, which the user
+    // took by a copy by hand: nothing records where it came from.
+    prova::CartellaProva t;
+    const fs::path albero = t / "build";
+    fs::create_directories(albero / "bin");
+    Scrivi(albero / "share/velmorakov/VelmoraKOV/Dati/Impostazioni.txt", "distribuite");
+    const fs::path precedente = albero / "share/VelmoraKOV";
+    Scrivi(precedente / "Dati/Impostazioni.txt", "vecchie");
+    for (int i = 0; i < 500; ++i)
+        Scrivi(precedente / ("Temperamenti/T" + std::to_string(i) + ".txt"), "temperamento " + std::to_string(i));
+    const fs::path xdg = t / "dati", utente = xdg / "VelmoraKOV";
+    fs::create_directories(xdg);
+    fs::copy(precedente, utente, fs::copy_options::recursive);
+    auto sonda = [&] { return CercaPercorsiDaAmbiente((albero / "bin").string(), xdg.c_str(), "/casa/ada"); };
+    Aperture aperture({precedente / "Temperamenti", utente / "Temperamenti"});
+
+    PercorsiFile p = sonda();
+    EXPECT_EQ(p.CartellaDati, utente.string() + "/Dati/");
+    EXPECT_EQ(p.CartellaPrecedente, "");
+    // The user goes on with it; later starts open none of the 500 files of
+    // either folder, and say nothing of the earlier one.
+    Scrivi(utente / "Dati/Impostazioni.txt", "cambiate");
+    Scrivi(utente / "Temperamenti/T7.txt", "ritoccato");
+    Scrivi(utente / "Temperamenti/Nuovo.txt", "nuovo");
+    aperture.conta();
+    for (const char* partenza : {"seconda", "terza"}) {
+        SCOPED_TRACE(partenza);
+        p = sonda();
+        EXPECT_EQ(p.CartellaDati, utente.string() + "/Dati/");
+        EXPECT_EQ(p.CartellaPrecedente, "");
+        EXPECT_EQ(aperture.conta(), 0);
+    }
+    EXPECT_EQ(Leggi(precedente / "Temperamenti/T7.txt"), "temperamento 7");
 }
 
 TEST(Percorsi, LaCartellaAccantoAlProgrammaCheELUtenteNonEPrecedente) {
