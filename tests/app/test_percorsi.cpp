@@ -556,14 +556,17 @@ TEST(Percorsi, UnaCartellaPrecedentePresaDallUtenteSiLeggeUnaVoltaENonSiDice) {
     PercorsiFile p = sonda();
     EXPECT_EQ(p.CartellaDati, utente.string() + "/Dati/");
     EXPECT_EQ(p.CartellaPrecedente, "");
-    // The user goes on with it; later starts open none of the 500 files of
-    // either folder, and say nothing of the earlier one.
-    Scrivi(utente / "Dati/Impostazioni.txt", "cambiate");
-    Scrivi(utente / "Temperamenti/T7.txt", "ritoccato");
-    Scrivi(utente / "Temperamenti/Nuovo.txt", "nuovo");
+    // Later starts open none of the 500 files of either folder, and once the
+    // user goes on with theirs, say nothing of the earlier one.
     aperture.conta();
-    for (const char* partenza : {"seconda", "terza"}) {
-        SCOPED_TRACE(partenza);
+    for (const bool cambiata : {false, true}) {
+        SCOPED_TRACE(cambiata ? "cambiata dall'utente" : "uguale");
+        if (cambiata) {
+            Scrivi(utente / "Dati/Impostazioni.txt", "cambiate");
+            Scrivi(utente / "Temperamenti/T7.txt", "ritoccato");
+            Scrivi(utente / "Temperamenti/Nuovo.txt", "nuovo");
+            aperture.conta();
+        }
         p = sonda();
         EXPECT_EQ(p.CartellaDati, utente.string() + "/Dati/");
         EXPECT_EQ(p.CartellaPrecedente, "");
