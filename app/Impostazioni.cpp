@@ -65,9 +65,10 @@ void Caption(std::string& campo, const std::string& letto, std::initializer_list
         }
 }
 
-// Taken only whole: a form the reading would skip, shift or replace would
-// be lost at the next "Ok".
-const TipoFile TipoImpostazioni{NumeroVociImpostazioni, true, "delle impostazioni", "le impostazioni hanno",
+// Its texts are captions "Ok" writes whole: a byte no text holds in one, or a
+// CR after its closing quote, refuses the file too, or the next "Ok" would
+// lose it.
+const TipoFile TipoImpostazioni{NumeroVociImpostazioni, false, "delle impostazioni", "le impostazioni hanno",
                                 "un file di impostazioni", "le impostazioni"};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/FileTesto.h"
 
+#include <algorithm>
+
 namespace vk {
 
 bool FineRigaSoloCR(std::string_view byte) {
@@ -11,7 +13,6 @@ void LettoreVoci::vaiA(std::size_t pos) {
     esaminati_ = pos_;
     primoNonTesto_ = VoceLetta::Nessuno;
     esito_ = EsitoLettura::Ok;
-    traVirgolette_ = false;
     lette_.clear();
 }
 
@@ -40,6 +41,8 @@ void LettoreVoci::registra(std::size_t inizio, std::size_t fineTesto, std::size_
     const auto dove = [&](std::size_t i) { return i == std::string_view::npos ? VoceLetta::Nessuno : da + i; };
     if (!v.traVirgolette()) v.virgolette = dove(riga.find('"'));
     v.crSolo = dove(riga.find('\r'));
+    const auto nonTesto = std::find_if(riga.begin(), riga.end(), NonTesto);
+    if (nonTesto != riga.end()) v.nonTesto = da + static_cast<std::size_t>(nonTesto - riga.begin());
     if (v.traVirgolette())
         for (std::size_t i = 0; i < riga.size(); ++i)
             if (!Spazio(riga[i]) && riga[i] != '\r') {
@@ -51,7 +54,6 @@ void LettoreVoci::registra(std::size_t inizio, std::size_t fineTesto, std::size_
 }
 
 std::optional<std::string> LettoreVoci::leggi() {
-    traVirgolette_ = false;
     while (pos_ < byte_.size() && Spazio(byte_[pos_])) ++pos_;
     if (pos_ >= byte_.size()) {
         esito_ = EsitoLettura::FineFile;
@@ -71,7 +73,6 @@ std::optional<std::string> LettoreVoci::leggi() {
         std::string voce = Utf8DaWindows1252(b.substr(pos_ + 1, chiusa - pos_ - 1));
         pos_ = chiusa + 1;
         saltaRiga();
-        traVirgolette_ = true;
         esito_ = EsitoLettura::Ok;
         registra(inizio, chiusa, chiusa);
         return voce;

@@ -53,6 +53,9 @@ struct VoceLetta {
     std::size_t crSolo = Nessuno;
     // The first byte past the closing quote on its line that is neither blank nor CR.
     std::size_t dopo = Nessuno;
+    // The first byte no text holds on its line outside the quotes (in an item
+    // not in quotes, in the item).
+    std::size_t nonTesto = Nessuno;
     bool traVirgolette() const { return chiusa != Nessuno; }
     // Nothing but blanks and its line end.
     bool vuota() const { return !traVirgolette() && fineTesto == inizio; }
@@ -74,9 +77,6 @@ public:
     // The next item, or nullopt with esito() telling why.
     std::optional<std::string> leggi();
     EsitoLettura esito() const { return esito_; }
-    // Whether the last item read was in quotes.
-    bool traVirgolette() const { return traVirgolette_; }
-    bool fine() const { return pos_ >= byte_.size(); }
     const std::string& byte() const { return byte_; }
     // Reads on from `pos`, with a new record: a reading can take the same
     // bytes again, or start at a quote the first one passed.
@@ -98,7 +98,6 @@ private:
     std::size_t esaminati_ = 0;  // the bytes looked at for one no text holds
     std::size_t primoNonTesto_ = VoceLetta::Nessuno;
     EsitoLettura esito_ = EsitoLettura::Ok;
-    bool traVirgolette_ = false;
     std::vector<VoceLetta> lette_;
 };
 

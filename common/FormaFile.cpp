@@ -1,7 +1,6 @@
 #include "common/FormaFile.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "common/FileTesto.h"
@@ -16,16 +15,18 @@ constexpr std::size_t Nessuno = VoceLetta::Nessuno;
 struct Fermata {
     Difetto tipo = Difetto::Nessuno;  // FinePrima, VirgoletteNonChiuse, VoceNonPresa
     int voce = 0;
-    // How far it got: the start of the item it stopped at, or the end of the
-    // file when that stopped it; Nessuno when nothing did.
+    // Where its fault lies in the file's order: the text of the item it
+    // stopped at (past the faults of form of a line taken whole as the
+    // item), or the end of the file when that stopped it; Nessuno when
+    // nothing did.
     std::size_t byte = Nessuno;
     std::string testo;
 };
 
-// Reads items primo.. of `tipo` from where the reader stands, and for a kind
-// taken whole every line after them (into `voci` when given).
+// Reads items primo.. of `tipo` from where the reader stands, and every line
+// after them (into `voci` when given).
 Fermata LeggiFino(LettoreVoci& l, const TipoFile& tipo, int primo, std::vector<std::string>* voci) {
-    for (int n = primo; n <= tipo.voci || tipo.intero; ++n) {
+    for (int n = primo;; ++n) {
         auto voce = l.leggi();
         if (!voce) {
             if (n > tipo.voci && l.esito() == EsitoLettura::FineFile) break;
@@ -33,21 +34,13 @@ Fermata LeggiFino(LettoreVoci& l, const TipoFile& tipo, int primo, std::vector<s
             return {aperte ? Difetto::VirgoletteNonChiuse : Difetto::FinePrima, n, l.byte().size(), ""};
         }
         if (n > tipo.voci) continue;
-        if (tipo.presa && !tipo.presa(n, *voce)) return {Difetto::VoceNonPresa, n, l.lette().back().inizio, *voce};
+        if (tipo.presa && !tipo.presa(n, *voce)) {
+            const VoceLetta& v = l.lette().back();
+            return {Difetto::VoceNonPresa, n, v.traVirgolette() ? v.inizio + 1 : v.fineTesto, *voce};
+        }
         if (voci) voci->push_back(std::move(*voce));
     }
     return {};
-}
-
-// Whether a reading with a fault of form mended gets further than the plain
-// one: then the fault is what stopped it. Further is past the item where the
-// plain reading stopped, or on to the end of the file where that stopped at
-// a bad item; where both run into the end of the file, at another item,
-// which shows that the fault changed what the plain reading took.
-bool VaOltre(const Fermata& mendata, const Fermata& r) {
-    if (mendata.tipo == Difetto::Nessuno || mendata.voce > r.voce) return true;
-    const bool allaFine = mendata.tipo != Difetto::VoceNonPresa;
-    return allaFine && (r.tipo == Difetto::VoceNonPresa || mendata.voce != r.voce);
 }
 
 // Whether the line of an item goes on past a CR alone: a CR followed on it
@@ -78,11 +71,23 @@ bool VociChiuseDaCR(std::string_view b, const std::vector<VoceLetta>& lette) {
            std::any_of(lette.begin(), lette.end(), conLF);
 }
 
+// Whether every item, read with a CR alone taken as a line end from item 1
+// at `inizio`, ends so while a text holds an LF.
+bool OgniVoceChiusaDaCR(std::string_view b, std::size_t inizio, const TipoFile& tipo) {
+    LettoreVoci r = LettoreVoci::daWindows1252(ConCRFineRiga(std::string(b)));
+    r.vaiA(inizio);
+    LeggiFino(r, tipo, 1, nullptr);
+    return VociChiuseDaCR(b, r.lette());
+}
+
+// UTF-8's byte-order mark. A file that starts with it is UTF-8, whose
+// letters past ASCII read as two or three others in Windows-1252: it is
+// refused, not read past.
 constexpr std::string_view BomUtf8 = "\xEF\xBB\xBF";
 
 // Whether the file is UTF-16: its first characters (three in four of the
-// first 128, past a byte-order mark, at least 8) with a NUL as one of their
-// two bytes, always the same one.
+// first 128, past a byte-order mark; at least 4, or 1 after the mark) with a
+// NUL as one of their two bytes, always the same one.
 bool InUtf16(std::string_view b) {
     const auto u = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
     const bool bom = b.size() >= 2 && ((u(0) == 0xFF && u(1) == 0xFE) || (u(0) == 0xFE && u(1) == 0xFF));
@@ -91,67 +96,73 @@ bool InUtf16(std::string_view b) {
         basso += u(i) != 0 && u(i + 1) == 0;
         alto += u(i) == 0 && u(i + 1) != 0;
     }
-    return coppie >= 8 && std::max(basso, alto) * 4 >= coppie * 3;
+    return coppie >= (bom ? 1u : 4u) && std::max(basso, alto) * 4 >= coppie * 3;
 }
 
 DifettoFile Trovato(Difetto tipo, int voce = 0, std::size_t byte = 0, std::string testo = {}) {
     return {tipo, voce, byte, std::move(testo)};
 }
 
-// The first real fault of what `l` read, which stopped as `fermata` says.
-// What concerns the whole file comes first; then, in the order of the file,
-// a byte no text holds and the faults of each item's line, then the
-// reading's own stop. Of a kind not taken only whole, a fault of form is
-// real where the reading with it mended gets further, and a byte no text
-// holds where it lies before the item the reading stopped at.
+// The fault that lies first in the file, of those offered; of two at the
+// same byte, the one offered first.
+class PrimoInOrdine {
+public:
+    void offri(std::size_t dove, DifettoFile d) {
+        if (dove == Nessuno || dove >= dove_) return;
+        dove_ = dove;
+        d_ = std::move(d);
+    }
+    const DifettoFile& difetto() const { return d_; }
+
+private:
+    std::size_t dove_ = Nessuno;
+    DifettoFile d_;
+};
+
+// The first fault, in the order of the file, of what `l` read, which stopped
+// as `fermata` says: what concerns the whole file comes first; then each
+// fault that alone refuses the file, wherever the reading went after it: a
+// byte no text holds, and on each item's line a CR that ends no line, a blank
+// line taken as an item, bytes before its quote or after its closing quote,
+// a line past the last item; then the reading's own stop.
 DifettoFile PrimoDifetto(const LettoreVoci& l, const Fermata& fermata, const TipoFile& tipo) {
-    if (!tipo.intero && fermata.tipo == Difetto::Nessuno) return {};
     const std::string& b = l.byte();
     if (b.empty()) return Trovato(Difetto::Vuoto);
     if (InUtf16(b)) return Trovato(Difetto::Utf16);
     if (FineRigaSoloCR(b)) return Trovato(Difetto::SoloCR);
-    const std::size_t c = l.primoNonTesto() < fermata.byte ? l.primoNonTesto() : Nessuno;
-    const auto nonTesto = [&] { return Trovato(Difetto::NonTesto, 0, c, b.substr(c, 1)); };
-    // The readings with a fault mended, made at the first need: from an
-    // item's quote, and with a CR alone taken as a line end.
-    std::optional<LettoreVoci> dallaVirgoletta, conCR;
-    const auto mendata = [&](std::optional<LettoreVoci>& r, auto byte, std::size_t da, int n) {
-        if (!r) r.emplace(LettoreVoci::daWindows1252(byte()));
-        r->vaiA(da);
-        return LeggiFino(*r, tipo, n, nullptr);
+    PrimoInOrdine primo;
+    const auto nonTesto = [&](std::size_t c) {
+        if (c != Nessuno) primo.offri(c, Trovato(Difetto::NonTesto, 0, c, b.substr(c, 1)));
     };
+    if (!tipo.testiLiberi) nonTesto(l.primoNonTesto());
     const auto& lette = l.lette();
     for (std::size_t i = 0; i < lette.size(); ++i) {
         const VoceLetta& v = lette[i];
         const int n = static_cast<int>(i) + 1;
-        if (c <= v.inizio) return nonTesto();
+        if (tipo.testiLiberi) nonTesto(v.nonTesto);
+        // A CR inside an item not in quotes may end its line, or not.
+        if (v.crSolo != Nessuno && (!v.traVirgolette() || !tipo.testiLiberi || ProsegueDopoCR(b, v))) {
+            // Item 1 ended by CR alone may be how every item ends.
+            const bool ogni = n == 1 && OgniVoceChiusaDaCR(b, v.inizio, tipo);
+            primo.offri(v.crSolo, Trovato(Difetto::CRSenzaLF, ogni ? 0 : n));
+        }
         if (n > tipo.voci) {
-            if (v.crSolo != Nessuno) return Trovato(Difetto::CRSenzaLF, n);
-            if (!v.vuota()) return Trovato(Difetto::DopoLUltima, n);
+            if (!v.vuota()) primo.offri(v.inizio, Trovato(Difetto::DopoLUltima, n));
             continue;
         }
-        if (v.virgolette != Nessuno) {
-            // A byte-order mark, which no text starts with, is a fault
-            // wherever the reading went after it.
-            const bool bom = n == 1 && v.inizio == 0 && b.starts_with(BomUtf8);
-            if (tipo.intero || bom ||
-                VaOltre(mendata(dallaVirgoletta, [&] { return b; }, v.virgolette, n), fermata))
-                return Trovato(Difetto::BytePrimaDelleVirgolette, n, 0, b.substr(v.inizio, v.virgolette - v.inizio));
-        }
-        if (v.crSolo != Nessuno && (tipo.intero || ProsegueDopoCR(b, v))) {
-            const bool daMendare = !tipo.intero || n == 1;
-            const Fermata m =
-                daMendare ? mendata(conCR, [&] { return ConCRFineRiga(b); }, v.inizio, n) : Fermata{};
-            // Item 1 ended by CR alone may be how every item ends.
-            if (tipo.intero || VaOltre(m, fermata))
-                return Trovato(Difetto::CRSenzaLF, n == 1 && VociChiuseDaCR(b, conCR->lette()) ? 0 : n);
-        }
-        if (tipo.intero && v.dopo != Nessuno) return Trovato(Difetto::DopoLeVirgolette, n);
+        // No item is written so: an empty text is in quotes, a number is not empty.
+        if (v.vuota()) primo.offri(v.inizio, Trovato(Difetto::RigaVuota, n));
+        if (v.virgolette != Nessuno)
+            primo.offri(v.inizio, Trovato(Difetto::BytePrimaDelleVirgolette, n, 0,
+                                          b.substr(v.inizio, v.virgolette - v.inizio)));
+        else if (v.inizio == 0 && b.starts_with(BomUtf8))
+            primo.offri(0, Trovato(Difetto::Bom, n));
+        if (v.dopo != Nessuno) primo.offri(v.dopo, Trovato(Difetto::DopoLeVirgolette, n));
     }
-    if (c != Nessuno) return nonTesto();
-    if (fermata.tipo == Difetto::Nessuno) return {};
-    if (fermata.voce > tipo.voci) return Trovato(Difetto::DopoLUltima, fermata.voce);
-    return Trovato(fermata.tipo, fermata.voce, 0, fermata.testo);
+    if (fermata.tipo != Difetto::Nessuno)
+        primo.offri(fermata.byte, fermata.voce > tipo.voci ? Trovato(Difetto::DopoLUltima, fermata.voce)
+                                                           : Trovato(fermata.tipo, fermata.voce, 0, fermata.testo));
+    return primo.difetto();
 }
 
 std::string ByteEsadecimale(unsigned char c) {
@@ -205,6 +216,11 @@ std::string DescriviDifetto(const DifettoFile& d, const TipoFile& tipo) {
             return "il file ha " + std::to_string(d.testo.size()) + " byte" +
                    (d.testo.starts_with(BomUtf8) ? " (EF BB BF: il segno BOM di UTF-8)" : "") +
                    " prima delle virgolette della " + Voce(tipo, d.voce) + ".";
+        case Difetto::Bom:
+            return "il file comincia con 3 byte (EF BB BF: il segno BOM di UTF-8) che " + std::string(tipo.unFile) +
+                   " non ha.";
+        case Difetto::RigaVuota:
+            return "la riga della " + Voce(tipo, d.voce) + " \xC3\xA8 vuota; una voce vuota si scrive \"\".";
         case Difetto::DopoLeVirgolette:
             return "la riga della " + Voce(tipo, d.voce) + " continua dopo le virgolette di chiusura.";
         case Difetto::VirgoletteNonChiuse: return "la " + Voce(tipo, d.voce) + " non ha le virgolette di chiusura.";

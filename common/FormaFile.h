@@ -15,10 +15,11 @@ namespace vk {
 // A kind of file, to the reading of its form and to its messages.
 struct TipoFile {
     int voci;  // how many items it holds
-    // Taken only whole: every fault of form counts, and only blank lines
-    // follow the items. Otherwise what follows them is not read, and a fault
-    // of form counts where it is what made the reading stop.
-    bool intero;
+    // Whether a quoted text may hold any byte but the quote, those no text
+    // holds included (as Save writes them), and CRs may follow an item's
+    // closing quote before its line end. Otherwise each of these refuses the
+    // file, like every other fault of form.
+    bool testiLiberi;
     const char* di;      // whose items: "delle impostazioni"
     const char* ha;      // "le impostazioni hanno"
     const char* unFile;  // "un file di impostazioni"
@@ -40,6 +41,8 @@ enum class Difetto {
                                // every item while a text holds CR LF; past the last item: on a
                                // line after it)
     BytePrimaDelleVirgolette,  // `testo`, before the quote of item `voce`
+    Bom,                       // UTF-8's byte-order mark starts an item not in quotes
+    RigaVuota,                 // item `voce`'s line holds nothing but blanks
     DopoLeVirgolette,          // item `voce`'s line goes on past its closing quote
     VirgoletteNonChiuse,       // item `voce` runs to the end of the file
     FinePrima,                 // the file ends before item `voce`

@@ -43,7 +43,7 @@ void VerificaIntero(std::string_view byte) {
         const auto letta = lettore.leggi();
         Verifica(letta.has_value());
         // A quoted text may hold line ends; a bare item holds no CR nor quote.
-        if (!lettore.traVirgolette()) Verifica(letta->find_first_of("\r\"") == std::string::npos);
+        if (!lettore.lette().back().traVirgolette()) Verifica(letta->find_first_of("\r\"") == std::string::npos);
     }
     while (const auto resto = lettore.leggi()) Verifica(resto->empty());
     Verifica(lettore.esito() == vk::EsitoLettura::FineFile);

@@ -98,9 +98,8 @@ bool Presa(int n, const std::string& voce) {
     return Caratteri(voce) <= LunghezzaMassima(n) && (!VoceNumerica(n) || Numero(voce));
 }
 
-// Read leniently: items after the 87th are not read, and a fault of form the
-// reading took rightly does not refuse the file.
-const TipoFile TipoTemperamento{NumeroVociTemperamento, false, "di un temperamento", "un temperamento ha",
+// A text holds any byte Save writes, as it writes it.
+const TipoFile TipoTemperamento{NumeroVociTemperamento, true, "di un temperamento", "un temperamento ha",
                                 "un file di temperamento", "un temperamento", NomeVoce, Presa};
 
 }  // namespace

@@ -31,6 +31,10 @@ std::string Utf16(const std::string& b) {
 std::string PrimaVoceChiusaDaCR(std::string b) { return b.erase(b.find("\"\r\n") + 2, 1); }
 // The bytes with `x` put in at byte `dove`.
 std::string Con(std::string b, size_t dove, const std::string& x) { return b.insert(dove, x); }
+// The bytes with `x` put in after the first `dopo`.
+std::string Dopo(const std::string& b, const std::string& dopo, const std::string& x) {
+    return Con(b, b.find(dopo) + dopo.size(), x);
+}
 
 TEST(FormaDeiFile, GliStessiDifettiConLeStesseParole) {
     const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20);
@@ -55,11 +59,17 @@ TEST(FormaDeiFile, GliStessiDifettiConLeStesseParole) {
          "il file contiene byte che un testo non ha (il primo, 1A, al byte 7): non \xC3\xA8 un file di impostazioni.",
          "il file contiene byte che un testo non ha (il primo, 1A, al byte 7): non \xC3\xA8 un file di "
          "temperamento."},
-        // DEL in the notation; in the name of a temperament cut short.
+        // DEL in the notation, which no caption holds; in the name of a
+        // temperament, which holds it as Save writes it, cut short: the cut
+        // refuses it.
         {"DEL", Con(Impostazioni, 19, "\x7F"), Con(Temperamento, 5, "\x7F").substr(0, 150),
          "il file contiene byte che un testo non ha (il primo, 7F, al byte 20): non \xC3\xA8 un file di "
          "impostazioni.",
-         "il file contiene byte che un testo non ha (il primo, 7F, al byte 6): non \xC3\xA8 un file di "
+         "la voce 2 (Descrizione) non ha le virgolette di chiusura."},
+        {"DEL prima delle prime virgolette", "\x7F" + Impostazioni, "\x7F" + Temperamento,
+         "il file contiene byte che un testo non ha (il primo, 7F, al byte 1): non \xC3\xA8 un file di "
+         "impostazioni.",
+         "il file contiene byte che un testo non ha (il primo, 7F, al byte 1): non \xC3\xA8 un file di "
          "temperamento."},
         {"solo CR", SoloCR(Impostazioni), SoloCR(Temperamento),
          "le righe del file finiscono con il solo CR, senza LF, e non si possono separare le 29 voci delle "
@@ -77,6 +87,19 @@ TEST(FormaDeiFile, GliStessiDifettiConLeStesseParole) {
         {"un byte prima delle prime virgolette, tagliato", ("x" + Impostazioni).substr(0, 200),
          ("x" + Temperamento).substr(0, 200), "il file ha 1 byte prima delle virgolette della voce 1.",
          "il file ha 1 byte prima delle virgolette della voce 1 (Nome)."},
+        // The first fault in the file's order: a control byte, then text
+        // after the closing quote on the same line.
+        {"controllo, poi testo dopo le virgolette", Dopo(Impostazioni, "\"Val\"", "\x01 x"),
+         Dopo(Temperamento, "\"Comma Pitagorico\"", "\x01 x"),
+         "il file contiene byte che un testo non ha (il primo, 01, al byte " +
+             std::to_string(Impostazioni.find("\"Val\"") + 6) + "): non \xC3\xA8 un file di impostazioni.",
+         "il file contiene byte che un testo non ha (il primo, 01, al byte " +
+             std::to_string(Temperamento.find("\"Comma Pitagorico\"") + 19) + "): non \xC3\xA8 un file di "
+                                                                               "temperamento."},
+        {"una riga vuota al posto della voce 2", Con(Impostazioni, Impostazioni.find("\r\n") + 2, "\r\n"),
+         Con(Temperamento, Temperamento.find("\"\r\n") + 3, " \r\n"),
+         "la riga della voce 2 \xC3\xA8 vuota; una voce vuota si scrive \"\".",
+         "la riga della voce 2 (Descrizione) \xC3\xA8 vuota; una voce vuota si scrive \"\"."},
         {"virgolette non chiuse", Impostazioni.substr(0, 46), Temperamento.substr(0, Temperamento.size() - 3),
          "la voce 6 non ha le virgolette di chiusura.",
          "la voce 87 (Semitono 12 in Cents) non ha le virgolette di chiusura."},
@@ -92,11 +115,11 @@ TEST(FormaDeiFile, GliStessiDifettiConLeStesseParole) {
     }
 }
 
-// A temperament is refused only where its items cannot be read: a fault of
-// form the reading takes rightly leaves the file taken, as ever.
+// A temperament's text holds every byte Save writes, and a CR may close an
+// item's line before its CR LF: such a file opens.
 TEST(FormaDeiFile, UnTemperamentoConUnDifettoDiFormaMaLeVociGiusteSiApre) {
     for (const std::string& byte : {Con(Temperamento, 5, "\x7F"), Con(Temperamento, 5, std::string(1, '\0')),
-                                    Con(Temperamento, 25, "\r"), Temperamento + "\x01"})
+                                    Con(Temperamento, 25, "\r")})
         EXPECT_TRUE(LeggiTemperamento(byte).ok()) << ::testing::PrintToString(byte.substr(0, 30));
 }
 

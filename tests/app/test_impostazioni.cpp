@@ -517,7 +517,7 @@ TEST_F(CartellaTemporanea, UnFileCheNonSiPuoPrendereRestaRecuperabile) {
         {"virgolette non chiuse", prova::FileImpostazioni({{1, "\"No Colori Quinte\""}, {6, "\"6"}}),
          "la voce 6 non ha le virgolette di chiusura.", {}, "Impostazioni.txt.illeggibile"},
         {"una riga vuota in pi\xC3\xB9", Unisci(conRigaVuota) + "14941951\r\n",
-         "il file continua dopo la voce 29; le impostazioni hanno 29 voci e nient'altro.", {},
+         "la riga della voce 3 \xC3\xA8 vuota; una voce vuota si scrive \"\".", {},
          "Impostazioni.txt.illeggibile"},
         {"due CR soli in fondo", Scelte + "\r\r",
          "una riga dopo la voce 29 contiene un CR senza LF: le fini riga del file sono miste", {},
@@ -603,7 +603,7 @@ TEST(Impostazioni, DopoLUltimaVoceIlControlloEIlLettoreConcordano) {
         LettoreVoci lettore = LettoreVoci::daWindows1252(byte);
         for (int voce = 1; voce <= NumeroVociImpostazioni; ++voce) ASSERT_TRUE(lettore.leggi());
         bool vuote = true;
-        while (const auto altra = lettore.leggi()) vuote = vuote && altra->empty() && !lettore.traVirgolette();
+        while (const auto altra = lettore.leggi()) vuote = vuote && altra->empty() && !lettore.lette().back().traVirgolette();
         EXPECT_EQ(vuote, c.intero);
         EXPECT_EQ(!ImpostazioniNonIntere(byte), c.intero);
     }

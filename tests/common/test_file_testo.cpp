@@ -139,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lettura, DopoLaFineRestaAllaFine) {
     LettoreVoci r = LettoreVoci::daWindows1252("\"a\"\r\n");
     EXPECT_EQ(r.leggi(), "a");
-    EXPECT_TRUE(r.traVirgolette());
-    EXPECT_TRUE(r.fine());
+    EXPECT_TRUE(r.lette().back().traVirgolette());
     EXPECT_EQ(r.leggi(), std::nullopt);
     EXPECT_EQ(r.leggi(), std::nullopt);
     EXPECT_EQ(r.esito(), EsitoLettura::FineFile);
@@ -150,7 +149,7 @@ TEST(Lettura, DaWindows1252) {
     LettoreVoci r = LettoreVoci::daWindows1252("\"Citt\xE0 \x80\"\r\n88\r\n");
     EXPECT_EQ(r.leggi(), "Citt\u00E0 \u20AC");
     EXPECT_EQ(r.leggi(), "88");
-    EXPECT_FALSE(r.traVirgolette());
+    EXPECT_FALSE(r.lette().back().traVirgolette());
 }
 
 // What the reader records of each item's line: the bytes before a quote, a

@@ -709,3 +709,66 @@ TEST(AvvisiQt, LaDomandaSenzaUnSiNonSalva) {
 
 }  // namespace
 }  // namespace vk
+
+namespace vk {
+namespace {
+
+// What the user meets on Open of a file with bytes outside its items'
+// quotes: the whole temperament read as it is, or the file refused with its
+// reason, the name and the comma button as they were.
+TEST_F(GraficiGui, ApriMostraIlFileComEOppureDiceIlPrimoDifetto) {
+    Temperamento t = TemperamentoIniziale();
+    t.Nome = "Nome di prova";
+    const std::string prova = ByteTemperamento(t);
+    const auto cambia = [&](const std::string& da, const std::string& a) {
+        std::string b = prova;
+        return b.replace(b.find(da), da.size(), a);
+    };
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        const char* motivo;  // empty: opened
+        const char* mostrato;  // the name box, then the comma button
+        const char* comma;
+        ColoreVB colore;
+    };
+    const Caso casi[] = {
+        {"segno BOM", "\xEF\xBB\xBF" + prova,
+         "il file ha 3 byte (EF BB BF: il segno BOM di UTF-8) prima delle virgolette della voce 1 (Nome).",
+         "TEMPERAMENTO EQUABILE\n", "Comma Pitagorico", Colori::RossoChiaro},
+        {"byte prima delle virgolette del comma", cambia("\"Comma Pitagorico\"", "xx\"Comma Pitagorico\""),
+         "il file ha 2 byte prima delle virgolette della voce 3 (Comma).", "TEMPERAMENTO EQUABILE\n",
+         "Comma Pitagorico", Colori::RossoChiaro},
+        {"testo dopo le virgolette del comma", cambia("\"Comma Pitagorico\"", "\"Comma Sintonico\" coda"),
+         "la riga della voce 3 (Comma) continua dopo le virgolette di chiusura.", "TEMPERAMENTO EQUABILE\n",
+         "Comma Pitagorico", Colori::RossoChiaro},
+        // Items not in quotes, as a hand-written file may hold them, lose nothing.
+        {"comma senza virgolette", cambia("\"Comma Pitagorico\"", " Comma Sintonico "), "", "Nome di prova",
+         "Comma Sintonico", Colori::VerdeChiaro},
+    };
+    auto* nome = finestra_->findChild<QPlainTextEdit*>(QStringLiteral("TxtNomeTemperamento"));
+    auto* comma = finestra_->findChild<PulsanteVB*>(QStringLiteral("cmdComma"));
+    ASSERT_NE(nome, nullptr);
+    ASSERT_NE(comma, nullptr);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        avvisi_.clear();
+        ASSERT_TRUE(ScriviByte(Nome("Prova.txt"), c.byte));
+        risposte_.push_back(NomeQ("Prova.txt"));
+        Clic("Command6");
+        if (*c.motivo) {
+            ASSERT_EQ(avvisi_.size(), 1u);
+            EXPECT_EQ(avvisi_[0], QStringLiteral("Il file \"%1\" non \u00e8 stato aperto:\n%2\n"
+                                                 "Il temperamento non \u00e8 cambiato.")
+                                      .arg(NomeQ("Prova.txt"), QString::fromUtf8(c.motivo)));
+        } else {
+            EXPECT_TRUE(avvisi_.empty()) << (avvisi_.empty() ? "" : avvisi_[0].toStdString());
+        }
+        EXPECT_EQ(nome->toPlainText(), QString::fromUtf8(c.mostrato));
+        EXPECT_EQ(comma->text(), QString::fromUtf8(c.comma));
+        EXPECT_EQ(comma->coloreSfondo(), c.colore);
+    }
+}
+
+}  // namespace
+}  // namespace vk

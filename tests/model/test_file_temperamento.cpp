@@ -403,13 +403,15 @@ TEST(FileTemperamento, IlRifiutoNominaLaPrimaCausaVera) {
         int voce;
         const char* nelMessaggio;
     } casi[] = {
-        // A CR or a quote inside a first item not in quotes, the lines in CR LF.
-        {"nome A CR B, terza vuota", "A\rB\r\n" + DallaRiga(terzaVuota, 3), M::NonNumero, D::VoceNonPresa, 40,
-         "la voce 40 (Terza 1 in Micro), \"\", non \xC3\xA8 un numero."},
-        {"nome x \"y, terza vuota", "x \"y\r\n" + DallaRiga(terzaVuota, 3), M::NonNumero, D::VoceNonPresa, 40,
-         "la voce 40 (Terza 1 in Micro)"},
-        {"comma dopo altro testo, terza vuota", Sostituisci(terzaVuota, 9, "Comma \"Pitagorico\""), M::NonNumero,
-         D::VoceNonPresa, 40, "la voce 40 (Terza 1 in Micro)"},
+        // A CR or a quote inside an item not in quotes, the lines in CR LF:
+        // what the item is depends on it, so it refuses the file before the
+        // empty third does.
+        {"nome A CR B, terza vuota", "A\rB\r\n" + DallaRiga(terzaVuota, 3), M::Forma, D::CRSenzaLF, 1,
+         "la riga della voce 1 (Nome) contiene un CR senza LF"},
+        {"nome x \"y, terza vuota", "x \"y\r\n" + DallaRiga(terzaVuota, 3), M::Forma, D::BytePrimaDelleVirgolette, 1,
+         "il file ha 2 byte prima delle virgolette della voce 1 (Nome)."},
+        {"comma dopo altro testo, terza vuota", Sostituisci(terzaVuota, 9, "Comma \"Pitagorico\""), M::Forma,
+         D::BytePrimaDelleVirgolette, 3, "il file ha 6 byte prima delle virgolette della voce 3 (Comma)."},
         // Line ends that change along the file.
         {"voci 41-87 chiuse da solo CR", PrimaDellaRiga(Equabile, 47) + ConFineRiga(DallaRiga(Equabile, 47), "\r"),
          M::Forma, D::CRSenzaLF, 41,
@@ -491,5 +493,111 @@ TEST(FileTemperamento, LaSommaDelFileRestaDopoLeModifiche) {
         CompensaQuinta(t);
         ASSERT_TRUE(CalcolaSemitoniTerze(t));
         EXPECT_EQ(t.ErroreChiusura, ValoreFisso::intero(2772)) << k;
+    }
+}
+
+namespace {
+
+// A temperament whose name and description are one line each, as Save writes it.
+std::string DiProva() {
+    Temperamento t = TemperamentoIniziale();
+    t.Nome = "Nome di prova";
+    t.Descrizione = "Descrizione di prova";
+    return ByteTemperamento(t);
+}
+
+// The bytes with the first `da` replaced by `a`.
+std::string Cambia(std::string b, const std::string& da, const std::string& a) {
+    const size_t i = b.find(da);
+    EXPECT_NE(i, std::string::npos) << da;
+    return i == std::string::npos ? b : b.replace(i, da.size(), a);
+}
+
+}  // namespace
+
+// Open reads every byte of a file into what it means, or refuses the file
+// naming the first fault in the file's order that alone refuses it: no byte
+// is taken into a text, dropped, or moves another item, in silence.
+TEST(FileTemperamento, ApriLeggeOgniByteOppureDiceIlPrimoDifetto) {
+    const std::string prova = DiProva();
+    VociTemperamento voci;
+    {
+        Temperamento t = TemperamentoIniziale();
+        t.Nome = "Nome di prova";
+        t.Descrizione = "Descrizione di prova";
+        voci = VociDi(t);
+    }
+    const auto con = [&](int n, const std::string& testo) {
+        VociTemperamento v = voci;
+        v[static_cast<size_t>(n - 1)] = testo;
+        return v;
+    };
+    // Every item bare, as a hand-written file may hold them.
+    std::string nude;
+    for (const std::string& v : voci) nude += v + "\r\n";
+    const std::string lfcr = ConFineRiga(Equabile, "\n\r");
+    const std::string nomeChiusoDaCR = Cambia(prova, "\"Nome di prova\"\r\n", "\"Nome di prova\"\r");
+    const std::string fineCR = ": le fini riga del file sono miste e non si possono separare le 87 voci di un "
+                               "temperamento.";
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        std::string motivo;  // empty: read as `voci`
+        VociTemperamento voci;
+    };
+    const Caso casi[] = {
+        // What is read as it is.
+        {"come Save lo scrive", prova, "", voci},
+        {"voci senza virgolette", nude, "", voci},
+        {"spazi intorno alle voci, righe vuote in fondo",
+         Cambia(Cambia(prova, "\"700\"", " \t\"700\" "), "\"Nome di prova\"", "  \"Nome di prova\"\t") + "\r\n \r\n",
+         "", voci},
+        {"CR prima del CR LF dopo le virgolette", Cambia(prova, "\"700\"\r\n", "\"700\"\r\r\n"), "", voci},
+        {"controlli e CR nei testi", Cambia(prova, "Nome di prova", std::string("N\x01o\0m\re\x7F", 8)), "",
+         con(1, std::string("N\x01o\0m\re\x7F", 8))},
+        // Bytes outside the quotes.
+        {"segno BOM", "\xEF\xBB\xBF" + prova, "il file ha 3 byte (EF BB BF: il segno BOM di UTF-8) prima delle "
+                                              "virgolette della voce 1 (Nome).", {}},
+        {"segno BOM, voci senza virgolette", "\xEF\xBB\xBF" + nude,
+         "il file comincia con 3 byte (EF BB BF: il segno BOM di UTF-8) che un file di temperamento non ha.", {}},
+        {"NUL prima delle prime virgolette", std::string(1, '\0') + prova,
+         "il file contiene byte che un testo non ha (il primo, 00, al byte 1): non \xC3\xA8 un file di "
+         "temperamento.", {}},
+        {"byte prima delle virgolette del comma", Cambia(prova, "\"Comma Pitagorico\"", "xx\"Comma Pitagorico\""),
+         "il file ha 2 byte prima delle virgolette della voce 3 (Comma).", {}},
+        {"testo dopo le virgolette del comma", Cambia(prova, "\"Comma Pitagorico\"", "\"Comma Pitagorico\" coda"),
+         "la riga della voce 3 (Comma) continua dopo le virgolette di chiusura.", {}},
+        {"virgolette nel nome", Cambia(prova, "\"Nome di prova\"", "\"Nome \"interno\"\""),
+         "la riga della voce 1 (Nome) continua dopo le virgolette di chiusura.", {}},
+        {"una voce in pi\xC3\xB9", prova + "\"100\"\r\n",
+         "il file continua dopo la voce 87; un temperamento ha 87 voci e nient'altro.", {}},
+        {"un controllo dopo l'ultima voce", prova + "\x01",
+         "il file contiene byte che un testo non ha (il primo, 01, al byte " + std::to_string(prova.size() + 1) +
+             "): non \xC3\xA8 un file di temperamento.", {}},
+        {"una riga vuota fra le voci", Cambia(prova, "\"992376\"\r\n", "\"992376\"\r\n \r\n"),
+         "la riga della voce 5 (Quinta 2 in Micro) \xC3\xA8 vuota; una voce vuota si scrive \"\".", {}},
+        {"CR solo in una voce senza virgolette", Cambia(nude, "Comma Pitagorico", "Comma\rPitagorico"),
+         "la riga della voce 3 (Comma) contiene un CR senza LF" + fineCR, {}},
+        // The first fault in the file's order, not one after it nor one that does not refuse.
+        {"controllo in un testo, poi una quinta che non \xC3\xA8 un numero",
+         Cambia(Cambia(prova, "Nome di prova", "Nome\x01"), "\"992376\"\r\n\"992376\"", "\"992376\"\r\n\"992376,,\""),
+         "la voce 5 (Quinta 2 in Micro), \"992376,,\", non \xC3\xA8 un numero.", {}},
+        {"righe chiuse da LF CR", lfcr, "la riga della voce 2 (Descrizione) contiene un CR senza LF" + fineCR, {}},
+        {"nome di una riga chiuso da solo CR, tagliato a 150 byte", nomeChiusoDaCR.substr(0, 150),
+         "la riga della voce 1 (Nome) contiene un CR senza LF" + fineCR, {}},
+        {"UTF-16 di 12 byte", Utf16("\"a\"\r\n", true, true),
+         "il file \xC3\xA8 scritto in UTF-16, con due byte per carattere, e non in Windows-1252, con un byte per "
+         "carattere.", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto percorso = Temporaneo("caso.txt");
+        ASSERT_TRUE(ScriviByte(percorso, c.byte));
+        const LetturaTemperamento l = LeggiFileTemperamento(percorso);
+        EXPECT_EQ(DescriviMotivo(l.rifiuto), c.motivo);
+        if (c.motivo.empty()) {
+            ASSERT_TRUE(l.ok());
+            EXPECT_EQ(*l.voci, c.voci);
+        }
     }
 }
