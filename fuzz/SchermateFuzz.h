@@ -36,12 +36,8 @@ inline std::optional<Ingresso> LeggiIngresso(const uint8_t* dati, size_t n) {
     const size_t lunghezza = std::min<size_t>(n - 3, (size_t{dati[1]} << 8 | dati[2]) * 4);
     const LetturaTemperamento l = LeggiTemperamento(std::string_view(reinterpret_cast<const char*>(dati + 3), lunghezza));
     if (!l.ok()) return std::nullopt;
-    // Save writes a double quote (which only an unquoted item holds) as an
-    // apostrophe: begin from the items as Save would write them.
+    // No item read holds a double quote, which Save would write otherwise.
     VociTemperamento v = *l.voci;
-    for (auto& voce : v)
-        for (char& c : voce)
-            if (c == '"') c = '\'';
     return Ingresso{std::move(v), prova::Scelte(dati + 3 + lunghezza, n - 3 - lunghezza)};
 }
 

@@ -1,10 +1,9 @@
 // The temperament file reader on any bytes: it never crashes, a refusal
 // names an item or a fault the file holds (line ends, the bytes before a
-// quote, bytes no text holds, UTF-16), and a file it accepts saves and reads
-// back to the same items (a double quote, which only an unquoted item can
-// hold, comes back as an apostrophe, and Save names it and nothing else).
-// The bars drawn from an accepted file stay on the charts.
-#include <algorithm>
+// quote or after one, bytes no text holds, UTF-16, a blank line, a line past
+// the last item), and a file it accepts saves and reads back to the same
+// items, with no question from Save: no item holds a double quote. The bars
+// drawn from an accepted file stay on the charts.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -35,11 +34,7 @@ void VerificaForma(std::string_view byte, const vk::DifettoFile& d, bool voce) {
         case vk::Difetto::Vuoto: Verifica(byte.empty()); break;
         case vk::Difetto::SoloCR: Verifica(d.voce == 0 && vk::FineRigaSoloCR(byte)); break;
         case vk::Difetto::Utf16: Verifica(d.voce == 0 && byte.find('\0') != std::string_view::npos); break;
-        case vk::Difetto::NonTesto:
-            // The first such byte of the file.
-            Verifica(d.byte < byte.size() && vk::NonTesto(byte[d.byte]) &&
-                     std::none_of(byte.begin(), byte.begin() + static_cast<std::ptrdiff_t>(d.byte), vk::NonTesto));
-            break;
+        case vk::Difetto::NonTesto: Verifica(d.byte < byte.size() && vk::NonTesto(byte[d.byte])); break;
         case vk::Difetto::CRSenzaLF: {
             // A CR that no LF follows, in a file with an LF.
             bool crSolo = false;
@@ -50,10 +45,12 @@ void VerificaForma(std::string_view byte, const vk::DifettoFile& d, bool voce) {
         case vk::Difetto::BytePrimaDelleVirgolette:
             Verifica(voce && !d.testo.empty() && byte.find(d.testo + '"') != std::string_view::npos);
             break;
+        case vk::Difetto::Bom: Verifica(d.voce == 1 && byte.starts_with("\xEF\xBB\xBF")); break;
+        case vk::Difetto::RigaVuota:
+        case vk::Difetto::DopoLeVirgolette:
         case vk::Difetto::VirgoletteNonChiuse:
         case vk::Difetto::FinePrima: Verifica(voce); break;
-        // What follows item 87 is not read, nor does a text after a closing
-        // quote refuse a temperament.
+        case vk::Difetto::DopoLUltima: Verifica(d.voce > vk::NumeroVociTemperamento); break;
         default: Verifica(false);
     }
 }
@@ -83,17 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     const std::string salvato = vk::ByteTemperamento(t);
     const vk::LetturaTemperamento r = vk::LeggiTemperamento(salvato);
     Verifica(r.ok());
-    vk::VociTemperamento attese = *l.voci;
-    for (auto& v : attese)
-        for (char& c : v)
-            if (c == '"') c = '\'';
-    Verifica(*r.voci == attese);
+    Verifica(*r.voci == *l.voci);
     Verifica(vk::ByteTemperamento(t) == salvato);
-    // Save asks only about what comes back changed: here the double quotes.
     const vk::Salvataggio p = vk::PreparaSalvataggio(t);
-    Verifica(p.byte == salvato && p.rifiuto.motivo == vk::MotivoRifiuto::Nessuno);
-    Verifica(p.cambiati.empty() == (attese == *l.voci));
-    for (const vk::CarattereCambiato& c : p.cambiati) Verifica(c.carattere == "\"" && c.diventa == "'");
+    Verifica(p.byte == salvato && p.rifiuto.motivo == vk::MotivoRifiuto::Nessuno && p.cambiati.empty());
 
     vk::Istogrammi g = vk::IstogrammiIniziali();
     vk::AggiornaIstogrammi(g, t, 12960);

@@ -21,12 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     const std::string_view file(reinterpret_cast<const char*>(dati + 2), lunghezza);
     const vk::LetturaTemperamento l = vk::LeggiTemperamento(file);
     if (!l.ok()) return 0;
-    // Save writes a double quote (which only an unquoted item holds) as an
-    // apostrophe: begin from the items as Save would write them.
+    // No item read holds a double quote, which Save would write otherwise.
     vk::VociTemperamento voci = *l.voci;
-    for (auto& v : voci)
-        for (char& c : v)
-            if (c == '"') c = '\'';
     vk::prova::Banco b(voci);
     vk::prova::Scelte s(dati + 2 + lunghezza, n - 2 - lunghezza);
     Verifica(vk::prova::SalvaERiapre(b.t));
