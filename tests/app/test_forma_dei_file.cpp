@@ -27,6 +27,12 @@ std::string Utf16(const std::string& b) {
     return s;
 }
 
+// The bytes with every CR LF written LF CR.
+std::string LFCR(std::string b) {
+    for (size_t i = b.find("\r\n"); i != std::string::npos; i = b.find("\r\n", i + 2)) b.replace(i, 2, "\n\r");
+    return b;
+}
+
 // The line of item 1 ended by CR alone.
 std::string PrimaVoceChiusaDaCR(std::string b) { return b.erase(b.find("\"\r\n") + 2, 1); }
 // The bytes with `x` put in at byte `dove`.
@@ -96,6 +102,15 @@ TEST(FormaDeiFile, GliStessiDifettiConLeStesseParole) {
          "il file contiene byte che un testo non ha (il primo, 01, al byte " +
              std::to_string(Temperamento.find("\"Comma Pitagorico\"") + 19) + "): non \xC3\xA8 un file di "
                                                                                "temperamento."},
+        // The CR that starts item 2's line, not where the reading then stopped.
+        {"righe chiuse da LF CR", LFCR(Impostazioni), LFCR(Temperamento),
+         "la riga della voce 2 contiene un CR senza LF" + fineCR + "le 29 voci delle impostazioni.",
+         "la riga della voce 2 (Descrizione) contiene un CR senza LF" + fineCR + "le 87 voci di un temperamento."},
+        {"UTF-16 di 12 byte", Utf16("\"a\"\r\n"), Utf16("\"a\"\r\n"),
+         "il file \xC3\xA8 scritto in UTF-16, con due byte per carattere, e non in Windows-1252, con un byte per "
+         "carattere.",
+         "il file \xC3\xA8 scritto in UTF-16, con due byte per carattere, e non in Windows-1252, con un byte per "
+         "carattere."},
         {"una riga vuota al posto della voce 2", Con(Impostazioni, Impostazioni.find("\r\n") + 2, "\r\n"),
          Con(Temperamento, Temperamento.find("\"\r\n") + 3, " \r\n"),
          "la riga della voce 2 \xC3\xA8 vuota; una voce vuota si scrive \"\".",
