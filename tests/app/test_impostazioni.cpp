@@ -603,7 +603,8 @@ TEST(Impostazioni, DopoLUltimaVoceIlControlloEIlLettoreConcordano) {
         LettoreVoci lettore = LettoreVoci::daWindows1252(byte);
         for (int voce = 1; voce <= NumeroVociImpostazioni; ++voce) ASSERT_TRUE(lettore.leggi());
         bool vuote = true;
-        while (const auto altra = lettore.leggi()) vuote = vuote && altra->empty() && !lettore.lette().back().traVirgolette();
+        while (const auto altra = lettore.leggi())
+            vuote = vuote && altra->empty() && !lettore.lette().back().traVirgolette();
         EXPECT_EQ(vuote, c.intero);
         EXPECT_EQ(!ImpostazioniNonIntere(byte), c.intero);
     }

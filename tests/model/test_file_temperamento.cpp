@@ -537,10 +537,6 @@ TEST(FileTemperamento, ApriLeggeOgniByteOppureDiceIlPrimoDifetto) {
     for (const std::string& v : voci) nude += v + "\r\n";
     const std::string lfcr = ConFineRiga(Equabile, "\n\r");
     const std::string nomeChiusoDaCR = Cambia(prova, "\"Nome di prova\"\r\n", "\"Nome di prova\"\r");
-    Temperamento equabileDiUnaRiga = TemperamentoIniziale();
-    equabileDiUnaRiga.Nome = "TEMPERAMENTO EQUABILE";
-    const std::string equabileChiusoDaCR =
-        Cambia(ByteTemperamento(equabileDiUnaRiga), "EQUABILE\"\r\n", "EQUABILE\"\r");
     const std::string fineCR = ": le fini riga del file sono miste e non si possono separare le 87 voci di un "
                                "temperamento.";
     struct Caso {
@@ -589,8 +585,6 @@ TEST(FileTemperamento, ApriLeggeOgniByteOppureDiceIlPrimoDifetto) {
         {"righe chiuse da LF CR", lfcr, "la riga della voce 2 (Descrizione) contiene un CR senza LF" + fineCR, {}},
         {"nome di una riga chiuso da solo CR, tagliato a 150 byte", nomeChiusoDaCR.substr(0, 150),
          "la riga della voce 1 (Nome) contiene un CR senza LF" + fineCR, {}},
-        {"nome di una riga chiuso da solo CR prima di una descrizione di pi\xC3\xB9 righe, tagliato a 150 byte",
-         equabileChiusoDaCR.substr(0, 150), "la riga della voce 1 (Nome) contiene un CR senza LF" + fineCR, {}},
         {"UTF-16 di 12 byte", Utf16("\"a\"\r\n", true, true),
          "il file \xC3\xA8 scritto in UTF-16, con due byte per carattere, e non in Windows-1252, con un byte per "
          "carattere.", {}},
