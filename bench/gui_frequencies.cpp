@@ -32,9 +32,9 @@ namespace {
 
 // Every screen of the program but the frequency table, in the same order.
 void InstallaSenzaFrequenze(FinestraPrincipale& f) {
-    InstallaMicroLab(f);
-    InstallaTavolaScale(f);
-    InstallaUtility(f);
+    MicroLab::Installa(f);
+    TavolaScaleInstallata::Installa(f);
+    UtilityInstallata::Installa(f);
     InstallaSchermateEditing(f);
 }
 
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
         f->show();
         QCoreApplication::processEvents();
         hz = f->findChild<PulsanteVB*>(QStringLiteral("cmdMostraFrequenze"));
-        tab = f->findChild<TabellaFrequenzeInstallata*>(QStringLiteral("TabellaFrequenze"));
+        tab = TabellaFrequenzeInstallata::Installata(*f);
         if (!hz || !tab) return 1;
         const double heapPrima = HeapMiB();
         prime.push_back(Millisecondi([&] { emit hz->clic(); }));
@@ -165,12 +165,12 @@ int main(int argc, char** argv) {
     // One reference tick while ">" is held: the step, then its repaint.
     TabellaFrequenze& m = tab->modello();
     m.cmd440_MouseDown(2);
-    tab->diapason().sincronizza();
-    tab->diapason().timer().setAbilitato(false);  // the ticks come from here
+    s->diapason().sincronizza();
+    s->diapason().timer().setAbilitato(false);  // the ticks come from here
     QWidget* riferimento = s->findChild<QWidget*>(QStringLiteral("lblFreq_58"));
     QWidget* la = s->findChild<QWidget*>(QStringLiteral("cmd440_1"));
     const double tick = Mediana(101, [&] {
-        emit tab->diapason().timer().scatto();
+        emit s->diapason().timer().scatto();
         riferimento->repaint();
         la->repaint();
     });

@@ -29,9 +29,9 @@ namespace {
 
 // Every screen but the key table, installed as the program does.
 void InstallaSenzaTavola(FinestraPrincipale& f) {
-    InstallaMicroLab(f);
-    InstallaTabellaFrequenze(f);
-    InstallaUtility(f);
+    MicroLab::Installa(f);
+    TabellaFrequenzeInstallata::Installa(f);
+    UtilityInstallata::Installa(f);
     InstallaSchermateEditing(f);
 }
 

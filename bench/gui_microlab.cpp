@@ -71,7 +71,7 @@ double PiccoPropioMiB() {
 // The editing screens with the Vuvaz-Eza installed before them, as the
 // program installs it: the two start-ups then differ by this screen alone.
 void InstallaConMicroLab(FinestraPrincipale& f) {
-    InstallaMicroLab(f);
+    MicroLab::Installa(f);
     InstallaSchermateEditing(f);
 }
 
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     f->show();
     // The main window's own first paint and start-up events, before timing.
     QTest::qWait(200);
-    MicroLab* lab = f->findChild<MicroLab*>();
+    MicroLab* lab = MicroLab::Installata(*f);
 
     const double prima = MemoriaMiB();
     const Tempo primaApertura = Misura([&] { lab->apri(); });

@@ -29,9 +29,9 @@ namespace {
 
 // Every screen of the program but the utility screen, in the same order.
 void InstallaSenzaUtility(FinestraPrincipale& f) {
-    InstallaMicroLab(f);
-    InstallaTavolaScale(f);
-    InstallaTabellaFrequenze(f);
+    MicroLab::Installa(f);
+    TavolaScaleInstallata::Installa(f);
+    TabellaFrequenzeInstallata::Installa(f);
     InstallaSchermateEditing(f);
 }
 

@@ -11,10 +11,10 @@ namespace vk {
 void InstallaSchermate(FinestraPrincipale& f) {
     // The screens' opening buttons go on first; the editing install gives
     // the initial focus last.
-    InstallaMicroLab(f);
-    InstallaTavolaScale(f);
-    InstallaTabellaFrequenze(f);
-    InstallaUtility(f);
+    MicroLab::Installa(f);
+    TavolaScaleInstallata::Installa(f);
+    TabellaFrequenzeInstallata::Installa(f);
+    UtilityInstallata::Installa(f);
     InstallaSchermateEditing(f);
 }
 

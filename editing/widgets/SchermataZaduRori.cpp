@@ -188,13 +188,13 @@ void SchermataZaduRori::aggiornaDaModello() {
     mostraSe(zadu_.aperta);
 }
 
-ZaduRoriInstallato::ZaduRoriInstallato(FinestraPrincipale& finestra)
-    : SchermataInstallata(finestra, "ZaduRori",
-                          {"cmdApriEasy", PostoEasy, Carattere, "Easy", Riquadro, "Apri Pannello 'Zadu-Rori'"}, [this] {
-                              modello_.apri(f_.stato().LinguaNote);
-                              costruita(f_, modello_).aggiornaDaModello();
-                          }) {}
-
-ZaduRoriInstallato& InstallaZaduRori(FinestraPrincipale& finestra) { return *new ZaduRoriInstallato(finestra); }
+// The model first, then the screen, built the first time.
+template <>
+const ZaduRoriInstallato::Descrizione ZaduRoriInstallato::descrizione = {
+    "ZaduRori", {"cmdApriEasy", PostoEasy, Carattere, "Easy", Riquadro, "Apri Pannello 'Zadu-Rori'"},
+    [](ZaduRoriInstallato& s) {
+        s.modello_.apri(s.f_.stato().LinguaNote);
+        s.costruita().aggiornaDaModello();
+    }};
 
 }  // namespace vk

@@ -53,15 +53,9 @@ private:
     bool inAggiornamento_ = false;
 };
 
-// The Zadu-Rori as installed, opened by "Easy": the model first, then the
-// screen, built the first time.
-class ZaduRoriInstallato : public SchermataInstallata<ZaduRori, SchermataZaduRori> {
-    Q_OBJECT
-public:
-    explicit ZaduRoriInstallato(FinestraPrincipale& finestra);
-};
-
-// Builds "Easy" on the main page; the window owns the result.
-ZaduRoriInstallato& InstallaZaduRori(FinestraPrincipale& finestra);
+// The Zadu-Rori as installed, opened by "Easy".
+using ZaduRoriInstallato = SchermataInstallata<ZaduRori, SchermataZaduRori>;
+template <>
+const ZaduRoriInstallato::Descrizione ZaduRoriInstallato::descrizione;
 
 }  // namespace vk

@@ -10,7 +10,7 @@ void InstallaSchermateEditing(FinestraPrincipale& f) {
     EditingPrincipale& editing = InstallaEditing(f);
     // Takes over the charts' third buttons.
     InstallaEditorTerze(f);
-    InstallaZaduRori(f);
+    ZaduRoriInstallato::Installa(f);
     editing.fuocoIniziale();
 }
 

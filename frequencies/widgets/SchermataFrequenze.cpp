@@ -83,9 +83,12 @@ float AltoRiga(int riga) { return riga == 0 ? AltoCella121 : Righe[riga]; }
 
 }  // namespace
 
-SchermataFrequenze::SchermataFrequenze(FinestraPrincipale& finestra, TabellaFrequenze& modello,
-                                       PilotaRipetizione& diapason)
-    : Schermata(finestra.pagina(), &finestra), f_(finestra), m_(modello), diapason_(diapason) {
+SchermataFrequenze::SchermataFrequenze(FinestraPrincipale& finestra, TabellaFrequenze& modello)
+    : Schermata(finestra.pagina(), &finestra),
+      f_(finestra),
+      m_(modello),
+      diapason_(new PilotaRipetizione(m_.TmrDiapason(), this)) {
+    diapason_->timer().setObjectName(QStringLiteral("TmrDiapason"));
     f_.registraTardivo(this, "FraTabellaFrequenze", -1, TipoControllo::Cornice,
                        Posto{0, 0, LarghezzaProgetto, AltezzaProgetto});
     // Filled and shown by apertura().
@@ -156,14 +159,14 @@ void SchermataFrequenze::creaRiferimento(Costruttore& k) {
         cmd440_[static_cast<size_t>(i)] =
             k.pulsante("cmd440", i, {r.sinistra, AltoRiferimento, r.larghezza, 495}, QString::fromUtf8(r.caption),
                        ColoriFrequenze::Freccia);
-        diapason_.collega(cmd440_[static_cast<size_t>(i)], {[this, i] { m_.cmd440_MouseDown(i); },
+        diapason_->collega(cmd440_[static_cast<size_t>(i)], {[this, i] { m_.cmd440_MouseDown(i); },
                                                             {},
                                                             [this, i] {
                                                                 m_.cmd440_MouseUp(i);
                                                                 aggiornaDaModello();
                                                             }});
     }
-    connect(&diapason_, &PilotaRipetizione::eseguito, this, &SchermataFrequenze::aggiornaRiferimento);
+    connect(diapason_, &PilotaRipetizione::eseguito, this, &SchermataFrequenze::aggiornaRiferimento);
 }
 
 void SchermataFrequenze::creaComandi(Costruttore& k) {
@@ -219,20 +222,16 @@ void SchermataFrequenze::aggiornaDaModello() {
     mostraSe(m_.aperta);
 }
 
-TabellaFrequenzeInstallata::TabellaFrequenzeInstallata(FinestraPrincipale& finestra)
-    : SchermataInstallata(finestra, "TabellaFrequenze",
-                          {"cmdMostraFrequenze", PostoHz, Grassetto.punti, "Hz", 0xC0FFFF, "Mostra Tabella Frequenze"},
-                          [this] {
-                              const StatoPrincipale& s = f_.stato();
-                              modello_.cmdMostraFrequenze_Click(s.temperamento, s.LinguaNote);
-                              costruita(f_, modello_, *diapason_).apertura();
-                          }),
-      diapason_(new PilotaRipetizione(modello_.TmrDiapason(), this)) {
-    diapason_->timer().setObjectName(QStringLiteral("TmrDiapason"));
-}
-
-TabellaFrequenzeInstallata& InstallaTabellaFrequenze(FinestraPrincipale& finestra) {
-    return *new TabellaFrequenzeInstallata(finestra);
-}
+// The model on the temperament and the notation in force, then the screen,
+// built the first time.
+template <>
+const TabellaFrequenzeInstallata::Descrizione TabellaFrequenzeInstallata::descrizione = {
+    "TabellaFrequenze",
+    {"cmdMostraFrequenze", PostoHz, Grassetto.punti, "Hz", 0xC0FFFF, "Mostra Tabella Frequenze"},
+    [](TabellaFrequenzeInstallata& s) {
+        const StatoPrincipale& stato = s.f_.stato();
+        s.modello_.cmdMostraFrequenze_Click(stato.temperamento, stato.LinguaNote);
+        s.costruita().apertura();
+    }};
 
 }  // namespace vk

@@ -21,7 +21,7 @@ class PulsanteVB;
 class SchermataFrequenze : public Schermata {
     Q_OBJECT
 public:
-    SchermataFrequenze(FinestraPrincipale& finestra, TabellaFrequenze& modello, PilotaRipetizione& diapason);
+    SchermataFrequenze(FinestraPrincipale& finestra, TabellaFrequenze& modello);
 
     // At each opening: the name box anew, then the rest.
     void apertura();
@@ -29,6 +29,9 @@ public:
     void aggiornaDaModello();
     // What a tick changes: the reference cell and the colour of "440".
     void aggiornaRiferimento();
+
+    // The reference's hold-to-repeat, its timer TmrDiapason.
+    PilotaRipetizione& diapason() { return *diapason_; }
 
 private:
     void creaSfondo(Costruttore& k);
@@ -39,7 +42,7 @@ private:
 
     FinestraPrincipale& f_;
     TabellaFrequenze& m_;
-    PilotaRipetizione& diapason_;
+    PilotaRipetizione* diapason_;
     std::array<QLabel*, 122> lblFreq_{};
     std::array<QLabel*, 26> lblNomiNote_{};
     std::array<std::array<PulsanteVB*, 11>, 5> cmdDec_{};
@@ -48,21 +51,9 @@ private:
     QPlainTextEdit* TxtNomeDelTemperamento_ = nullptr;
 };
 
-// The frequency table as installed, with its timer TmrDiapason, opened by
-// "Hz": the model on the temperament and the notation in force, then the
-// screen, built the first time.
-class TabellaFrequenzeInstallata : public SchermataInstallata<TabellaFrequenze, SchermataFrequenze> {
-    Q_OBJECT
-public:
-    explicit TabellaFrequenzeInstallata(FinestraPrincipale& finestra);
-
-    PilotaRipetizione& diapason() { return *diapason_; }
-
-private:
-    PilotaRipetizione* diapason_;
-};
-
-// Puts "Hz" on the main page; the window owns the result.
-TabellaFrequenzeInstallata& InstallaTabellaFrequenze(FinestraPrincipale& finestra);
+// The frequency table as installed, opened by "Hz".
+using TabellaFrequenzeInstallata = SchermataInstallata<TabellaFrequenze, SchermataFrequenze>;
+template <>
+const TabellaFrequenzeInstallata::Descrizione TabellaFrequenzeInstallata::descrizione;
 
 }  // namespace vk

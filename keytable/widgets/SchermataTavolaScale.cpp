@@ -348,19 +348,15 @@ void SchermataTavolaScale::aggiornaDaModello() {
     mostraSe(t.aperta);
 }
 
-TavolaScaleInstallata::TavolaScaleInstallata(FinestraPrincipale& finestra)
-    : SchermataInstallata(
-          finestra, "TavolaScale",
-          {"cmdTavolaScale", PostoSc, Sans.punti, "Sc", ColoriTavola::SfondoSc, "Mostra Tabella tonalit\xC3\xA0"},
-          [this] {
-              SchermataTavolaScale& schermata = costruita(f_, modello_);
-              modello_.apri();
-              schermata.aggiornaDaModello();
-          },
-          finestra.stato()) {}
-
-TavolaScaleInstallata& InstallaTavolaScale(FinestraPrincipale& finestra) {
-    return *new TavolaScaleInstallata(finestra);
-}
+// The screen, built the first time, then the model's computation, shown.
+template <>
+const TavolaScaleInstallata::Descrizione TavolaScaleInstallata::descrizione = {
+    "TavolaScale",
+    {"cmdTavolaScale", PostoSc, Sans.punti, "Sc", ColoriTavola::SfondoSc, "Mostra Tabella tonalit\xC3\xA0"},
+    [](TavolaScaleInstallata& s) {
+        SchermataTavolaScale& schermata = s.costruita();
+        s.modello_.apri();
+        schermata.aggiornaDaModello();
+    }};
 
 }  // namespace vk

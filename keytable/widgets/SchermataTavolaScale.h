@@ -67,15 +67,9 @@ private:
     int calcoliScritti_ = -1;  // the model's computation the cumulative sizes show
 };
 
-// The key table as installed, opened by "Sc": the screen, built the first
-// time, then the model's computation, shown.
-class TavolaScaleInstallata : public SchermataInstallata<TavolaScale, SchermataTavolaScale> {
-    Q_OBJECT
-public:
-    explicit TavolaScaleInstallata(FinestraPrincipale& finestra);
-};
-
-// Puts "Sc" on the main page; the window owns the result.
-TavolaScaleInstallata& InstallaTavolaScale(FinestraPrincipale& finestra);
+// The key table as installed, opened by "Sc".
+using TavolaScaleInstallata = SchermataInstallata<TavolaScale, SchermataTavolaScale>;
+template <>
+const TavolaScaleInstallata::Descrizione TavolaScaleInstallata::descrizione;
 
 }  // namespace vk

@@ -342,17 +342,16 @@ void FraMicro::aggiornaDaModello() {
     mostraSe(m_.aperta);
 }
 
-MicroLab::MicroLab(FinestraPrincipale& finestra)
-    : SchermataInstallata(finestra, nullptr,
-                          {"cmdLab", PostoLab, FraMicro::Carattere, "Vuvaz-Eza", ColoreCmdLab,
-                           "Mostra Tavola Vuvaz-Eza"},
-                          [this] {
-                              FraMicro& schermata = costruita(f_, modello_);
-                              const StatoPrincipale& s = f_.stato();
-                              modello_.cmdLab_Click(s.temperamento, s.LinguaNote);
-                              schermata.aggiornaDaModello();
-                          }) {}
-
-MicroLab& InstallaMicroLab(FinestraPrincipale& finestra) { return *new MicroLab(finestra); }
+// The screen, built the first time, then the model on the temperament in
+// force, shown.
+template <>
+const MicroLab::Descrizione MicroLab::descrizione = {
+    "MicroLab", {"cmdLab", PostoLab, FraMicro::Carattere, "Vuvaz-Eza", ColoreCmdLab, "Mostra Tavola Vuvaz-Eza"},
+    [](MicroLab& s) {
+        FraMicro& schermata = s.costruita();
+        const StatoPrincipale& stato = s.f_.stato();
+        s.modello_.cmdLab_Click(stato.temperamento, stato.LinguaNote);
+        schermata.aggiornaDaModello();
+    }};
 
 }  // namespace vk

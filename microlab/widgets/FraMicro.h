@@ -59,15 +59,9 @@ private:
     FraConversione* conversione_ = nullptr;
 };
 
-// The Vuvaz-Eza as installed, opened by "Vuvaz-Eza": the screen, built the
-// first time, then the model on the temperament in force, shown.
-class MicroLab : public SchermataInstallata<TabellaMicroLab, FraMicro> {
-    Q_OBJECT
-public:
-    explicit MicroLab(FinestraPrincipale& finestra);
-};
-
-// Builds "Vuvaz-Eza" on the main page; the window owns the result.
-MicroLab& InstallaMicroLab(FinestraPrincipale& finestra);
+// The Vuvaz-Eza as installed, opened by "Vuvaz-Eza".
+using MicroLab = SchermataInstallata<TabellaMicroLab, FraMicro>;
+template <>
+const MicroLab::Descrizione MicroLab::descrizione;
 
 }  // namespace vk

@@ -20,7 +20,7 @@ protected:
     QWidget* radice() override { return finestra_.get(); }
     void SetUp() override {
         finestra_ = std::make_unique<FinestraPrincipale>(stato_);
-        tabella_ = &InstallaTabellaFrequenze(*finestra_);
+        tabella_ = &TabellaFrequenzeInstallata::Installa(*finestra_);
         finestra_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra_.get()));
     }
@@ -60,22 +60,22 @@ TEST_F(FrequenzeGui, ApreLaTabellaETieneIlDiapason) {
     // A click shorter than one tick changes nothing.
     QTest::mouseClick(Trova<PulsanteVB>(QStringLiteral("cmd440_0")), Qt::LeftButton);
     EXPECT_EQ(Cella(58), QStringLiteral("440"));
-    EXPECT_FALSE(tabella_->diapason().timer().staContando());
+    EXPECT_FALSE(tabella_->schermata()->diapason().timer().staContando());
 
     // ">" held for a few ticks of 60 ms: only the reference moves.
     auto* su = Trova<PulsanteVB>(QStringLiteral("cmd440_2"));
     QTest::mousePress(su, Qt::LeftButton);
-    EXPECT_TRUE(tabella_->diapason().timer().staContando());
+    EXPECT_TRUE(tabella_->schermata()->diapason().timer().staContando());
     // A few ticks, however busy the machine.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Cella(58).toInt() >= 443; }, 10000));
-    EXPECT_TRUE(tabella_->diapason().timer().staContando()) << "still held";
+    EXPECT_TRUE(tabella_->schermata()->diapason().timer().staContando()) << "still held";
     const QString durante = Cella(58);
     const int rif = durante.toInt();
     EXPECT_GE(rif, 443) << durante.toStdString();
     EXPECT_EQ(Cella(70), QStringLiteral("880")) << "the table waits for the release";
     EXPECT_EQ(la->coloreSfondo(), Colori::Bianco);
     QTest::mouseRelease(su, Qt::LeftButton);
-    EXPECT_FALSE(tabella_->diapason().timer().staContando());
+    EXPECT_FALSE(tabella_->schermata()->diapason().timer().staContando());
     EXPECT_EQ(Cella(58), durante);
     EXPECT_EQ(Cella(70), QString::number(2 * rif));
     EXPECT_NE(Cella(49), QStringLiteral("261,6256"));

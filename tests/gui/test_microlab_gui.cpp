@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(caricata_.mostra());
         finestra_->activateWindow();
         QApplication::setActiveWindow(finestra_.get());
-        lab_ = finestra_->findChild<MicroLab*>();
+        lab_ = MicroLab::Installata(*finestra_);
         ASSERT_NE(lab_, nullptr);
     }
     QString Cella(const char* nome, int r) { return Trova<QLabel>(QStringLiteral("%1_%2").arg(nome).arg(r))->text(); }
@@ -218,7 +218,7 @@ TEST(MicroLabRiadattato, CostruitoDopoIlCaricamentoComeSeFossePresenteAllAvvio) 
     test::FinestraCaricata caricata(test::Schermo1920x1080);
     const StatoPrincipale& stato = caricata.stato;
     auto& f = caricata.f;
-    f->findChild<MicroLab*>()->apri();
+    MicroLab::Installata(*f)->apri();
     const double v = 16200.0 / 11520.0, o = 28800.0 / 15360.0;
     struct Voce {
         const char* nome;
@@ -257,7 +257,7 @@ TEST(MicroLabRiadattato, RiposizionatoDalRegistroRestaComEra) {
     ASSERT_TRUE(caricata.mostra());
     const StatoPrincipale& stato = caricata.stato;
     auto& f = caricata.f;
-    f->findChild<MicroLab*>()->apri();
+    MicroLab::Installata(*f)->apri();
     QWidget* fra = f->findChild<QWidget*>(QStringLiteral("FraMicro"));
     ASSERT_NE(fra, nullptr);
     ASSERT_TRUE(fra->isVisible());

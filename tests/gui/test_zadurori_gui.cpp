@@ -19,7 +19,7 @@ protected:
     QWidget* radice() override { return finestra_.get(); }
     void SetUp() override {
         finestra_ = std::make_unique<FinestraPrincipale>(stato_);
-        easy_ = &InstallaZaduRori(*finestra_);
+        easy_ = &ZaduRoriInstallato::Installa(*finestra_);
         terze_ = &InstallaEditorTerze(*finestra_);
         finestra_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra_.get()));

@@ -316,16 +316,16 @@ void SchermataUtility::aggiornaConvertitore() {
     cmdRadice_->setColoreSfondo(k.coloreRadice);
 }
 
-UtilityInstallata::UtilityInstallata(FinestraPrincipale& finestra)
-    : SchermataInstallata(finestra, "Utility",
-                          {"cmdUtility", PostoUtility, Sans.punti, "Utility", Colori::VerdeChiaro,
-                           "Apri la schermata delle 'Utilility'"},
-                          [this] {
-                              SchermataUtility& schermata = costruita(f_, modello_);
-                              modello_.cmdUtility_Click(f_.stato().LinguaNote);
-                              schermata.aggiornaDaModello();
-                          }) {}
-
-UtilityInstallata& InstallaUtility(FinestraPrincipale& finestra) { return *new UtilityInstallata(finestra); }
+// The screen, built the first time, then the page and the note column
+// rendered, shown.
+template <>
+const UtilityInstallata::Descrizione UtilityInstallata::descrizione = {
+    "Utility",
+    {"cmdUtility", PostoUtility, Sans.punti, "Utility", Colori::VerdeChiaro, "Apri la schermata delle 'Utilility'"},
+    [](UtilityInstallata& s) {
+        SchermataUtility& schermata = s.costruita();
+        s.modello_.cmdUtility_Click(s.f_.stato().LinguaNote);
+        schermata.aggiornaDaModello();
+    }};
 
 }  // namespace vk

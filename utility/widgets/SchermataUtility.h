@@ -59,15 +59,9 @@ private:
     QLabel* barra_ = nullptr;
 };
 
-// The utility screen as installed, opened by "Utility": the screen, built
-// the first time, then the page and the note column rendered, shown.
-class UtilityInstallata : public SchermataInstallata<Utility, SchermataUtility> {
-    Q_OBJECT
-public:
-    explicit UtilityInstallata(FinestraPrincipale& finestra);
-};
-
-// Puts "Utility" on the main page; the window owns the result.
-UtilityInstallata& InstallaUtility(FinestraPrincipale& finestra);
+// The utility screen as installed, opened by "Utility".
+using UtilityInstallata = SchermataInstallata<Utility, SchermataUtility>;
+template <>
+const UtilityInstallata::Descrizione UtilityInstallata::descrizione;
 
 }  // namespace vk
