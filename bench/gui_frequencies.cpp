@@ -16,6 +16,7 @@
 #include "app/StatoPrincipale.h"
 #include "app/widgets/FinestraPrincipale.h"
 #include "bench/MisuraGui.h"
+#include "bench/SchermateSenza.h"
 #include "common/widgets/ColoriQt.h"
 #include "common/widgets/PulsanteVB.h"
 #include "editing/widgets/SchermateEditing.h"
@@ -29,14 +30,6 @@ using namespace vk;
 using namespace vk::misura;
 
 namespace {
-
-// Every screen of the program but the frequency table, in the same order.
-void InstallaSenzaFrequenze(FinestraPrincipale& f) {
-    MicroLab::Installa(f);
-    TavolaScaleInstallata::Installa(f);
-    UtilityInstallata::Installa(f);
-    InstallaSchermateEditing(f);
-}
 
 double HeapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
@@ -68,7 +61,9 @@ int AvvioFiglio(int argc, char** argv, bool conFrequenze) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     vk::ImpostaCarattereProgramma();
     StatoPrincipale stato;
-    auto f = CaricaFinestraPrincipale(stato, {}, conFrequenze ? InstallaSchermate : InstallaSenzaFrequenze);
+    auto f = CaricaFinestraPrincipale(stato, {},
+                                      conFrequenze ? InstallaSchermate
+                                                   : InstallaSchermateSenza<TabellaFrequenzeInstallata>);
     f->show();
     f->repaint();
     QCoreApplication::processEvents();
@@ -120,7 +115,7 @@ int main(int argc, char** argv) {
     Carica(InstallaSchermate);  // warm-up: fonts, style, data files
     for (int i = 0; i < 15; ++i) {
         const Avvio a = Carica(InstallaSchermate);
-        const Avvio b = Carica(InstallaSenzaFrequenze);
+        const Avvio b = Carica(InstallaSchermateSenza<TabellaFrequenzeInstallata>);
         con.push_back(a.ms);
         senza.push_back(b.ms);
         heapCon.push_back(a.heapMiB);

@@ -14,6 +14,7 @@
 #include "app/StatoPrincipale.h"
 #include "app/widgets/FinestraPrincipale.h"
 #include "bench/MisuraGui.h"
+#include "bench/SchermateSenza.h"
 #include "common/widgets/ColoriQt.h"
 #include "common/widgets/PulsanteVB.h"
 #include "editing/widgets/SchermateEditing.h"
@@ -27,14 +28,6 @@ using namespace vk::misura;
 
 namespace {
 
-// Every screen but the key table, installed as the program does.
-void InstallaSenzaTavola(FinestraPrincipale& f) {
-    MicroLab::Installa(f);
-    TabellaFrequenzeInstallata::Installa(f);
-    UtilityInstallata::Installa(f);
-    InstallaSchermateEditing(f);
-}
-
 std::unique_ptr<FinestraPrincipale> Carica(StatoPrincipale& s, bool conTavola) {
     return CaricaFinestraPrincipale(
         s,
@@ -42,7 +35,7 @@ std::unique_ptr<FinestraPrincipale> Carica(StatoPrincipale& s, bool conTavola) {
             p.sondaCartelle = {};
             p.caricaImpostazioni = {};
         },
-        conTavola ? InstallaSchermate : InstallaSenzaTavola);
+        conTavola ? InstallaSchermate : InstallaSchermateSenza<TavolaScaleInstallata>);
 }
 
 void Clic(FinestraPrincipale& f, const char* nome) {

@@ -13,6 +13,7 @@
 #include "app/StatoPrincipale.h"
 #include "app/widgets/FinestraPrincipale.h"
 #include "bench/MisuraGui.h"
+#include "bench/SchermateSenza.h"
 #include "common/widgets/ColoriQt.h"
 #include "common/widgets/PulsanteVB.h"
 #include "common/widgets/CellaTesto.h"
@@ -26,14 +27,6 @@ using namespace vk;
 using namespace vk::misura;
 
 namespace {
-
-// Every screen of the program but the utility screen, in the same order.
-void InstallaSenzaUtility(FinestraPrincipale& f) {
-    MicroLab::Installa(f);
-    TavolaScaleInstallata::Installa(f);
-    TabellaFrequenzeInstallata::Installa(f);
-    InstallaSchermateEditing(f);
-}
 
 // Counts the table cells painted, so that a timing is known to include
 // the repaint.
@@ -49,7 +42,8 @@ struct Programma {
     StatoPrincipale stato;
     std::unique_ptr<FinestraPrincipale> f;
     explicit Programma(bool conUtility) {
-        f = CaricaFinestraPrincipale(stato, {}, conUtility ? InstallaSchermate : InstallaSenzaUtility);
+        f = CaricaFinestraPrincipale(stato, {},
+                                     conUtility ? InstallaSchermate : InstallaSchermateSenza<UtilityInstallata>);
         f->resize(f->pagina()->size());
         f->show();
         if (!QTest::qWaitForWindowExposed(f.get())) std::fprintf(stderr, "window not exposed\n");
