@@ -1,16 +1,14 @@
 #pragma once
 // A screen as installed: its model, which lasts for the run, the button on
 // the main page that opens it, and its widget, built at the first opening.
-// Every screen is this template itself, under a name of its own; what sets
-// one apart (its name, its button, what the click does) is its Descrizione,
-// given once in the screen's .cpp.
+// Every screen is this template itself under a name of its own
+// (`using MicroLab = SchermataInstallata<TabellaMicroLab, FraMicro>`); its
+// .cpp gives its description and instantiates it (SchermataInstallataCorpo.h).
 #include <QObject>
-#include <QString>
 #include <type_traits>
 
 #include "app/widgets/Costruttore.h"
 #include "app/widgets/FinestraPrincipale.h"
-#include "common/widgets/PulsanteVB.h"
 
 namespace vk {
 
@@ -29,36 +27,28 @@ struct PulsanteSchermata {
 template <class Modello, class Widget>
 class SchermataInstallata : public QObject {
 public:
-    struct Descrizione {
-        const char* nome;  // the object's, a child of the window
-        PulsanteSchermata pulsante;
-        void (*apri)(SchermataInstallata&);  // the button's click
-    };
-    // Each screen's, defined in its .cpp.
-    static const Descrizione descrizione;
-
     // Puts the button on the main page; the window owns the result.
-    static SchermataInstallata& Installa(FinestraPrincipale& f) { return *new SchermataInstallata(f); }
+    static SchermataInstallata& Installa(FinestraPrincipale& f);
     // The one installed on `f`, or null.
-    static SchermataInstallata* Installata(FinestraPrincipale& f) {
-        return dynamic_cast<SchermataInstallata*>(
-            f.findChild<QObject*>(QString::fromUtf8(descrizione.nome), Qt::FindDirectChildrenOnly));
-    }
+    static SchermataInstallata* Installata(FinestraPrincipale& f);
 
     Modello& modello() { return modello_; }
     // Null until the first opening: the one way to ask whether the screen is
     // built yet.
     Widget* schermata() const { return schermata_; }
-    void apri() { descrizione.apri(*this); }
+    // The button's click.
+    void apri();
 
 private:
-    explicit SchermataInstallata(FinestraPrincipale& f) : QObject(&f), modello_(NuovoModello(f)), f_(f) {
-        setObjectName(QString::fromUtf8(descrizione.nome));
-        const PulsanteSchermata& p = descrizione.pulsante;
-        PulsanteVB* b = PulsanteApertura(f, p.nome, p.posto, p.punti, QString::fromUtf8(p.caption), p.sfondo,
-                                         QString::fromUtf8(p.suggerimento));
-        connect(b, &PulsanteVB::clic, this, &SchermataInstallata::apri);
-    }
+    // What sets one screen apart.
+    struct Descrizione {
+        const char* nome;  // the object's, a child of the window
+        PulsanteSchermata pulsante;
+        void (*apri)(SchermataInstallata&);
+    };
+    static const Descrizione descrizione;
+
+    explicit SchermataInstallata(FinestraPrincipale& f);
 
     static Modello NuovoModello(FinestraPrincipale& f) {
         if constexpr (std::is_constructible_v<Modello, StatoPrincipale&>) return Modello(f.stato());

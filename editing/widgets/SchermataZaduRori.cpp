@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "app/widgets/FinestraPrincipale.h"
+#include "app/widgets/SchermataInstallataCorpo.h"
 #include "common/widgets/CasellaMultiriga.h"
 #include "common/widgets/CasellaRiga.h"
 #include "common/widgets/Testi.h"
@@ -196,5 +197,6 @@ const ZaduRoriInstallato::Descrizione ZaduRoriInstallato::descrizione = {
         s.modello_.apri(s.f_.stato().LinguaNote);
         s.costruita().aggiornaDaModello();
     }};
+template class SchermataInstallata<ZaduRori, SchermataZaduRori>;
 
 }  // namespace vk

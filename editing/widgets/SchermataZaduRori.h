@@ -55,7 +55,5 @@ private:
 
 // The Zadu-Rori as installed, opened by "Easy".
 using ZaduRoriInstallato = SchermataInstallata<ZaduRori, SchermataZaduRori>;
-template <>
-const ZaduRoriInstallato::Descrizione ZaduRoriInstallato::descrizione;
 
 }  // namespace vk

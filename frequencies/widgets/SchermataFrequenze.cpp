@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/widgets/FinestraPrincipale.h"
+#include "app/widgets/SchermataInstallataCorpo.h"
 #include "common/widgets/CasellaMultiriga.h"
 #include "common/widgets/CellaTesto.h"
 #include "common/widgets/ColoriQt.h"
@@ -233,5 +234,6 @@ const TabellaFrequenzeInstallata::Descrizione TabellaFrequenzeInstallata::descri
         s.modello_.cmdMostraFrequenze_Click(stato.temperamento, stato.LinguaNote);
         s.costruita().apertura();
     }};
+template class SchermataInstallata<TabellaFrequenze, SchermataFrequenze>;
 
 }  // namespace vk

@@ -53,7 +53,5 @@ private:
 
 // The frequency table as installed, opened by "Hz".
 using TabellaFrequenzeInstallata = SchermataInstallata<TabellaFrequenze, SchermataFrequenze>;
-template <>
-const TabellaFrequenzeInstallata::Descrizione TabellaFrequenzeInstallata::descrizione;
 
 }  // namespace vk

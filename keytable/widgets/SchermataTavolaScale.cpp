@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/widgets/FinestraPrincipale.h"
+#include "app/widgets/SchermataInstallataCorpo.h"
 #include "common/widgets/CellaTesto.h"
 #include "common/widgets/ColoriQt.h"
 #include "common/widgets/PulsanteVB.h"
@@ -358,5 +359,6 @@ const TavolaScaleInstallata::Descrizione TavolaScaleInstallata::descrizione = {
         s.modello_.apri();
         schermata.aggiornaDaModello();
     }};
+template class SchermataInstallata<TavolaScale, SchermataTavolaScale>;
 
 }  // namespace vk

@@ -69,7 +69,5 @@ private:
 
 // The key table as installed, opened by "Sc".
 using TavolaScaleInstallata = SchermataInstallata<TavolaScale, SchermataTavolaScale>;
-template <>
-const TavolaScaleInstallata::Descrizione TavolaScaleInstallata::descrizione;
 
 }  // namespace vk

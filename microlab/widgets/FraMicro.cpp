@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/widgets/FinestraPrincipale.h"
+#include "app/widgets/SchermataInstallataCorpo.h"
 #include "common/widgets/CellaTesto.h"
 #include "common/widgets/ColoriQt.h"
 #include "common/widgets/PulsanteVB.h"
@@ -353,5 +354,6 @@ const MicroLab::Descrizione MicroLab::descrizione = {
         s.modello_.cmdLab_Click(stato.temperamento, stato.LinguaNote);
         schermata.aggiornaDaModello();
     }};
+template class SchermataInstallata<TabellaMicroLab, FraMicro>;
 
 }  // namespace vk

@@ -61,7 +61,5 @@ private:
 
 // The Vuvaz-Eza as installed, opened by "Vuvaz-Eza".
 using MicroLab = SchermataInstallata<TabellaMicroLab, FraMicro>;
-template <>
-const MicroLab::Descrizione MicroLab::descrizione;
 
 }  // namespace vk

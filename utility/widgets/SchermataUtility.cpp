@@ -6,6 +6,7 @@
 
 #include "app/Adattamento.h"
 #include "app/widgets/FinestraPrincipale.h"
+#include "app/widgets/SchermataInstallataCorpo.h"
 #include "common/widgets/CasellaMultiriga.h"
 #include "common/widgets/Testi.h"
 #include "common/widgets/ColoriQt.h"
@@ -327,5 +328,6 @@ const UtilityInstallata::Descrizione UtilityInstallata::descrizione = {
         s.modello_.cmdUtility_Click(s.f_.stato().LinguaNote);
         schermata.aggiornaDaModello();
     }};
+template class SchermataInstallata<Utility, SchermataUtility>;
 
 }  // namespace vk

@@ -61,7 +61,5 @@ private:
 
 // The utility screen as installed, opened by "Utility".
 using UtilityInstallata = SchermataInstallata<Utility, SchermataUtility>;
-template <>
-const UtilityInstallata::Descrizione UtilityInstallata::descrizione;
 
 }  // namespace vk
