@@ -8,7 +8,7 @@
 //     Costruttore k(finestra, this);
 //     auto* la = k.pulsante("cmdLA", -1, PostoLA, {}, Colori::RossoChiaro);
 //     auto* nota = k.cella("lblNomiNote", n, {360, Righe[n], 735, 255});
-//     diapason.collega(k.pulsante(...), {premi, {}, rilascia});  // hold-to-repeat
+//     diapason->collega(k.pulsante(...), {premi, {}, rilascia});  // hold-to-repeat
 //
 // Every control is registered in the window's registry at the twips it is
 // drawn at, scaled as the load's re-layout scaled the rest, named
