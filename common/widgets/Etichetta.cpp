@@ -1,5 +1,8 @@
 #include "common/widgets/Etichetta.h"
 
+#include "common/widgets/CellaTesto.h"
+#include "common/widgets/PulsanteVB.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -47,6 +50,15 @@ bool InchiostroDentroInAltezza(const QFont& f, const QSize& a, int flags, const 
 qreal AbbassamentoAdattato(const QFont& progetto, const QFont& adattato, int flags) {
     if (adattato == progetto || (flags & Qt::AlignVertical_Mask) != Qt::AlignTop) return 0;
     return std::max(0.0, QFontMetricsF(progetto).ascent() - QFontMetricsF(adattato).ascent());
+}
+
+// Whether a widget hides what lies under it: one that fills its back, and a
+// button, whose face does. A transparent label hides only where its own
+// text stands, which its own layout answers for.
+bool Opaco(const QWidget* w) {
+    if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent)) return true;
+    if (const auto* c = qobject_cast<const CellaTesto*>(w)) return c->opaca();
+    return qobject_cast<const PulsanteVB*>(w) != nullptr;
 }
 
 }  // namespace
@@ -109,13 +121,43 @@ int EtichettaAdattata::flagsTesto() const {
            (wordWrap() ? Qt::TextWordWrap : 0);
 }
 
-const TestoAdattato& EtichettaAdattata::adattato() const {
-    return disposto_.adatta(font(), contentsRect().size(), flagsTesto(), text());
+QRect EtichettaAdattata::parteScoperta() const {
+    const QRect tutta = contentsRect();
+    QRect scoperta = tutta;
+    // Over a widget lie its parent's later children, and those of each
+    // ancestor's parent in turn.
+    for (const QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* p = w->parentWidget();
+        const QObjectList& fratelli = p->children();
+        for (qsizetype i = fratelli.indexOf(const_cast<QWidget*>(w)) + 1; i < fratelli.size(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(fratelli[i]);
+            if (!s || s->isWindow() || s->isHidden() || !Opaco(s)) continue;
+            const QRect r = QRect(mapFrom(p, s->pos()), s->size()) & tutta;
+            if (r.isEmpty()) continue;
+            // A control that covers the middle takes the side it leans to.
+            if (r.center().x() >= tutta.center().x()) scoperta.setRight(std::min(scoperta.right(), r.left() - 1));
+            else scoperta.setLeft(std::max(scoperta.left(), r.right() + 1));
+        }
+    }
+    return scoperta;
+}
+
+const TestoAdattato& EtichettaAdattata::adattato(QRect& area) const {
+    area = contentsRect();
+    const TestoAdattato& a = disposto_.adatta(font(), area.size(), flagsTesto(), text());
+    const QRect scoperta = parteScoperta();
+    if (scoperta == area || scoperta.isEmpty()) return a;
+    // A text clear of what covers the label stays where it is.
+    const QRect r = QFontMetrics(a.carattere).boundingRect(area, flagsTesto(), text());
+    if (r.left() >= scoperta.left() && r.right() <= scoperta.right()) return a;
+    area = scoperta;
+    return dispostoScoperto_.adatta(font(), area.size(), flagsTesto(), text());
 }
 
 void EtichettaAdattata::paintEvent(QPaintEvent* e) {
-    const TestoAdattato& a = adattato();
-    if (a.carattere == font()) {
+    QRect area;
+    const TestoAdattato& a = adattato(area);
+    if (a.carattere == font() && area == contentsRect()) {
         QLabel::paintEvent(e);
         return;
     }
@@ -125,7 +167,7 @@ void EtichettaAdattata::paintEvent(QPaintEvent* e) {
     drawFrame(&p);
     p.setFont(a.carattere);
     p.translate(0, a.abbassamento);
-    style()->drawItemText(&p, contentsRect(), flagsTesto(), palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&p, area, flagsTesto(), palette(), isEnabled(), text(), foregroundRole());
 }
 
 }  // namespace vk

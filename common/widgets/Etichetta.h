@@ -44,19 +44,26 @@ private:
 
 // A label that draws a text too large for it at the largest size that fits,
 // standing where its designed size stood, and every other text exactly as
-// QLabel does.
+// QLabel does. A text that would reach under an opaque control drawn over
+// the label is laid out in the part left uncovered instead.
 class EtichettaAdattata : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // The part of the contents no opaque control drawn over the label
+    // covers: the contents less every strip, at the left or the right, that
+    // such a control takes.
+    QRect parteScoperta() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     int flagsTesto() const;
-    const TestoAdattato& adattato() const;
-    mutable TestoInArea disposto_;
+    // The text as drawn, and the rectangle it is laid out in.
+    const TestoAdattato& adattato(QRect& area) const;
+    mutable TestoInArea disposto_, dispostoScoperto_;
 };
 
 }  // namespace vk

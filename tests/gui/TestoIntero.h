@@ -20,10 +20,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "common/widgets/CellaTesto.h"
 #include "common/widgets/PulsanteVB.h"
 
 namespace vk::test {
@@ -130,9 +132,11 @@ inline bool Uguale(const QImage& con, const QImage& senza, const Scritta& s, con
 
 // The text whole in `foto`, drawn over `senza` (the same picture without the
 // text): at its designed font and place, or at a smaller font placed up to
-// `spostamento` whole pixels lower or higher.
+// `spostamento` whole pixels lower or higher than `atteso` says for that
+// font (its designed place when not given).
 inline std::optional<TestoTrovato> TestoIntero(const QImage& foto, const QImage& senza, Scritta s,
-                                               int spostamento = 0) {
+                                               int spostamento = 0,
+                                               const std::function<int(const QFont&)>& atteso = {}) {
     using namespace dettaglio;
     // Only the neighbourhood of the text is drawn and compared.
     const int m = 4 * std::max(1, QFontInfo(s.carattere).pixelSize());
@@ -155,9 +159,10 @@ inline std::optional<TestoTrovato> TestoIntero(const QImage& foto, const QImage&
         caratteri.push_back(f);
     }
     for (size_t i = 0; i < caratteri.size(); ++i) {
-        std::vector<int> spostamenti{0};
+        const int base = i > 0 && atteso ? atteso(caratteri[i]) : 0;
+        std::vector<int> spostamenti{base};
         if (i > 0)
-            for (int d = 1; d <= spostamento; ++d) spostamenti.insert(spostamenti.end(), {d, -d});
+            for (int d = 1; d <= spostamento; ++d) spostamenti.insert(spostamenti.end(), {base + d, base - d});
         for (const QString& forma : s.forme)
             for (int dy : spostamenti) {
                 Prova t{caratteri[i], forma, QPointF(0, dy)};
@@ -223,13 +228,57 @@ inline QStringList FormeDellaCaption(const QString& caption) {
     return fuori;
 }
 
-// The picture of a control, and the same without its text.
+// Whether a control hides what lies under it: it fills its back, or it is
+// a button or an opaque cell.
+inline bool Opaco(const QWidget* w) {
+    if (w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent)) return true;
+    if (const auto* c = qobject_cast<const CellaTesto*>(w)) return c->opaca();
+    return qobject_cast<const PulsanteVB*>(w) != nullptr;
+}
+
+// Where each opaque control drawn over `w` lies, in w's coordinates: a later
+// child of w's parent, or of any ancestor's parent, shown and meeting it.
+inline std::vector<QRect> Coperture(const QWidget* w) {
+    std::vector<QRect> fuori;
+    for (const QWidget* a = w; !a->isWindow(); a = a->parentWidget()) {
+        const QWidget* p = a->parentWidget();
+        const QObjectList& figli = p->children();
+        for (qsizetype i = figli.indexOf(const_cast<QWidget*>(a)) + 1; i < figli.size(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(figli[i]);
+            if (!s || s->isWindow() || !s->isVisibleTo(p) || !Opaco(s)) continue;
+            const QRect r = QRect(w->mapFrom(p, s->pos()), s->size()) & w->rect();
+            if (!r.isEmpty()) fuori.push_back(r);
+        }
+    }
+    return fuori;
+}
+
+// The widest band of `r`, as high as it, that no rectangle of `coperte` meets.
+inline QRect Scoperta(const QRect& r, const std::vector<QRect>& coperte) {
+    std::vector<int> bordi{r.left(), r.right() + 1};
+    for (const QRect& c : coperte)
+        if (c.intersects(r)) bordi.insert(bordi.end(), {c.left(), c.right() + 1});
+    QRect migliore;
+    for (int da : bordi)
+        for (int a : bordi) {
+            const QRect b(QPoint(da, r.top()), QPoint(a - 1, r.bottom()));
+            if (da < r.left() || a > r.right() + 1 || b.width() <= migliore.width()) continue;
+            if (std::none_of(coperte.begin(), coperte.end(), [&](const QRect& c) { return c.intersects(b); }))
+                migliore = b;
+        }
+    return migliore;
+}
+
+// The picture of a control as its window shows it, with whatever is drawn
+// over it, and the same without its text.
 template <class W>
 std::pair<QImage, QImage> FotoConESenzaTesto(W* w) {
-    const QImage con = w->grab().toImage();
+    QWidget* f = w->window();
+    const QRect dove(w->mapTo(f, QPoint(0, 0)), w->size());
+    const QImage con = f->grab(dove).toImage();
     const QString testo = w->text();
     w->setText({});
-    const QImage senza = w->grab().toImage();
+    const QImage senza = f->grab(dove).toImage();
     w->setText(testo);
     return {con, senza};
 }

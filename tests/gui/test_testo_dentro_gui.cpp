@@ -35,7 +35,11 @@ bool Visibile(const QWidget* w, const QWidget* finestra) { return w->isVisibleTo
 // What is wrong with a text as drawn, or nothing.
 std::optional<std::string> Difetto(const QImage& con, const QImage& senza, const test::Scritta& s) {
     const bool inAlto = (s.flags & Qt::AlignVertical_Mask) == Qt::AlignTop;
-    const auto t = test::TestoIntero(con, senza, s, inAlto ? 4 : 0);
+    // A smaller font is looked for near the designed line it stands on.
+    const auto sullaRiga = [&](const QFont& f) {
+        return test::RigaDiBase(s.carattere, s.area, s.flags) - test::RigaDiBase(f, s.area, s.flags);
+    };
+    const auto t = test::TestoIntero(con, senza, s, inAlto ? 4 : 0, inAlto ? sullaRiga : std::function<int(const QFont&)>{});
     if (!t) return "cut, or over its edge";
     if (inAlto && t->carattere != s.carattere) {
         const int progetto = test::RigaDiBase(s.carattere, s.area, s.flags);
@@ -46,7 +50,8 @@ std::optional<std::string> Difetto(const QImage& con, const QImage& senza, const
     return std::nullopt;
 }
 
-// A label's text inside the label, laid out as its alignment says.
+// A label's text inside the label and clear of whatever is drawn over it,
+// laid out as its alignment says in the label or in the part left uncovered.
 std::optional<std::string> DifettoDi(QLabel* l) {
     const auto [con, senza] = test::FotoConESenzaTesto(l);
     test::Scritta s;
@@ -58,7 +63,12 @@ std::optional<std::string> DifettoDi(QLabel* l) {
     s.penna = l->palette().color(l->foregroundRole());
     s.lecito = l->contentsRect();
     s.confronto = l->rect();
-    return Difetto(con, senza, s);
+    const auto d = Difetto(con, senza, s);
+    const QRect scoperta = test::Scoperta(l->contentsRect(), test::Coperture(l));
+    if (!d || scoperta == l->contentsRect()) return d;
+    s.area = s.lecito = scoperta;
+    if (!Difetto(con, senza, s)) return std::nullopt;
+    return *d + " (or under what covers it)";
 }
 
 // A button's caption inside the face, in one of the ways it may be broken.
@@ -176,6 +186,81 @@ TEST(TestoDentro, OgniTestoDiOgniSchermataStaNelSuoControllo) {
         for (const std::string& s : fuori) elenco += s + "\n";
         EXPECT_TRUE(fuori.empty()) << elenco;
     });
+}
+
+// The converter's fraction, typed term by term, read whole beside its bar
+// at every size: from a Pythagorean ratio of seven digits to terms of
+// sixteen, which at 800x600 stand at the smallest size the check reads.
+TEST(TestoDentro, LaFrazioneDelConvertitoreSiLeggeIntera) {
+    const std::pair<const char*, const char*> frazioni[] = {
+        {"1594323", "1048576"},
+        {"1162261467", "1073741824"},
+        {"531441000000", "524288000000"},
+        {"1234567890123456", "9876543210987654"},
+    };
+    test::AOgniDimensione([&](FinestraPrincipale& f) {
+        auto clic = [&](const QString& nome) {
+            auto* b = f.findChild<PulsanteVB*>(nome);
+            ASSERT_NE(b, nullptr) << nome.toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+        auto digita = [&](const char* numero) {
+            for (const char* c = numero; *c; ++c)
+                clic(QStringLiteral("cmdNumero_%1").arg(*c - '0'));
+            clic(QStringLiteral("cmdNumero_13"));
+        };
+        clic(QStringLiteral("cmdUtility"));
+        auto* numeratore = f.findChild<QLabel*>(QStringLiteral("lblConvertiFraz1"));
+        auto* denominatore = f.findChild<QLabel*>(QStringLiteral("lblConvertiFraz2"));
+        ASSERT_TRUE(numeratore && denominatore);
+        for (const auto& [n, d] : frazioni) {
+            clic(QStringLiteral("cmdNumero_13"));
+            digita(n);
+            digita(d);
+            QApplication::processEvents();
+            ASSERT_EQ(numeratore->text().toStdString(), n);
+            ASSERT_EQ(denominatore->text().toStdString(), d);
+            for (QLabel* l : {numeratore, denominatore})
+                EXPECT_EQ(DifettoDi(l), std::nullopt) << l->objectName().toStdString() << " " << l->text().toStdString();
+        }
+    });
+}
+
+// A control drawn over part of a text hides it, and the check sees that;
+// one drawn clear of the text, or under it, hides nothing.
+TEST(TestoDentro, UnControlloDisegnatoSopraUnTestoLoNasconde) {
+    struct Caso {
+        const char* testo;
+        QRect copertura;
+        bool sopra;
+        bool nascosto;
+    };
+    const Caso casi[] = {
+        {"1594323", {70, 0, 25, 25}, true, true},
+        {"1594323", {0, 0, 14, 25}, true, true},
+        {"2", {70, 0, 25, 25}, true, false},
+        {"1594323", {70, 0, 25, 25}, false, false},
+    };
+    for (const Caso& c : casi) {
+        QWidget finestra;
+        finestra.resize(120, 25);
+        auto crea = [&](const QString& testo, const QRect& r) {
+            auto* l = new QLabel(testo, &finestra);
+            l->setGeometry(r);
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            l->setFont(QFont(QStringLiteral("Arial"), 14));
+            return l;
+        };
+        QLabel* sotto = c.sopra ? nullptr : crea(QStringLiteral("/"), c.copertura);
+        QLabel* testo = crea(QString::fromLatin1(c.testo), {0, 0, 84, 25});
+        QLabel* sopra = c.sopra ? crea(QStringLiteral("/"), c.copertura) : nullptr;
+        for (QLabel* l : {sotto, sopra})
+            if (l) {
+                l->setAutoFillBackground(true);
+                l->setPalette(QPalette(Qt::black, Qt::white));
+            }
+        EXPECT_EQ(DifettoDi(testo).has_value(), c.nascosto) << c.testo << " " << c.copertura.x() << " " << c.sopra;
+    }
 }
 
 // A control drawn at one size and then resized lays its text out anew: at
