@@ -51,16 +51,15 @@ class EtichettaAdattata : public QLabel {
 public:
     using QLabel::QLabel;
 
-    // The part of the contents no opaque control drawn over the label
-    // covers: the contents less every strip, at the left or the right, that
-    // such a control takes.
-    QRect parteScoperta() const;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     int flagsTesto() const;
+    // The part of the contents no opaque control drawn over the label
+    // covers: the contents less every strip, at the left or the right, that
+    // such a control takes.
+    QRect parteScoperta() const;
     // The text as drawn, and the rectangle it is laid out in.
     const TestoAdattato& adattato(QRect& area) const;
     mutable TestoInArea disposto_, dispostoScoperto_;

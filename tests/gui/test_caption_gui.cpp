@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/StatoPrincipale.h"
@@ -103,8 +104,11 @@ TEST(CaptionPulsanti, UnaParolaTroppoLargaSpezzataAlTrattinoOppurePiuPiccola) {
 
 TEST(CaptionPulsanti, DentroLaFacciaAdOgniDimensioneAncheTenutoPremuto) {
     test::AOgniDimensione([](FinestraPrincipale& f) {
-        QTest::mouseClick(f.findChild<PulsanteVB*>(QStringLiteral("cmdUtility")), Qt::LeftButton);
+        // Each on the screen that shows it: the main one, then the utility
+        // screen opened over it.
         for (const char* nome : {"cmdLab", "cmdNumero_13"}) {
+            if (std::string_view(nome) == "cmdNumero_13")
+                QTest::mouseClick(f.findChild<PulsanteVB*>(QStringLiteral("cmdUtility")), Qt::LeftButton);
             auto* b = f.findChild<PulsanteVB*>(QString::fromUtf8(nome));
             ASSERT_NE(b, nullptr) << nome;
             for (bool premuto : {false, true})
