@@ -1,11 +1,17 @@
 // How long a full text box keeps the window from answering while keys
-// arrive at a user's pace, on the offscreen platform. Each box is filled by
-// pasting 100,000 digits (one unbroken line, cut to what the box takes);
-// the paste and one edit of the full box are timed; then another thread
-// posts keys at their times, as the window system queues them whatever the
-// window is doing, and the window's own timer measures the longest wait
-// between two turns of its event loop.
+// arrive, on the offscreen platform or on X. Each box is filled by pasting
+// 100,000 digits (one unbroken line, cut to what the box takes); the paste
+// and one edit of the full box are timed; then keys come at their times and
+// the window's own timer measures the longest wait between two turns of its
+// event loop. Offscreen, another thread posts the keys as the window system
+// queues them whatever the window is doing; on X, xdotool sends them through
+// the X server, which the window reads in batches. Then the box is filled
+// with texts of other characters (words joined by spaces no line may break
+// at, combining marks, a right-to-left script, one character repeated, and
+// ordinary words), each timed for one edit and for 300 keys 3 ms apart into
+// the box 300 characters short of full.
 // Run: build/bench/gui_caselle
+// On X: Xvfb :7 & DISPLAY=:7 openbox & DISPLAY=:7 QT_QPA_PLATFORM=xcb build/bench/gui_caselle
 #include <time.h>
 
 #include <QApplication>
@@ -14,6 +20,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +132,104 @@ Risultato Esegui(QWidget* w, const Sequenza& s) {
     return {static_cast<double>(stallo) / 1e6, durata};
 }
 
+bool SuX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Counts the presses the box receives and notes the time of the last.
+class Contatore : public QObject {
+public:
+    explicit Contatore(const QElapsedTimer& orologio) : orologio_(orologio) {}
+    int premuti = 0;
+    qint64 ultimo = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            ++premuti;
+            ultimo = orologio_.nsecsElapsed();
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& orologio_;
+};
+
+// n presses of the X key `tasto`, `passo` ms apart, sent by xdotool through
+// the X server to the window with the focus, while this thread runs the
+// event loop with the timer that notes every turn.
+Risultato EseguiSuX(QWidget* w, const char* tasto, int n, int passo) {
+    QElapsedTimer orologio;
+    orologio.start();
+    qint64 ultimo = orologio.nsecsElapsed(), stallo = 0;
+    QTimer battito;
+    battito.setTimerType(Qt::PreciseTimer);
+    battito.setInterval(1);
+    QObject::connect(&battito, &QTimer::timeout, [&] {
+        const qint64 ora = orologio.nsecsElapsed();
+        stallo = std::max(stallo, ora - ultimo);
+        ultimo = ora;
+    });
+    QCoreApplication::processEvents();
+    Contatore contatore(orologio);
+    w->installEventFilter(&contatore);
+    QStringList argomenti{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(passo)};
+    for (int i = 0; i < n; ++i) argomenti << QString::fromUtf8(tasto);
+    QProcess xdotool;
+    battito.start();
+    ultimo = orologio.nsecsElapsed();
+    const qint64 inizio = orologio.nsecsElapsed();
+    xdotool.start(QStringLiteral("xdotool"), argomenti);
+    while (contatore.premuti < n && orologio.nsecsElapsed() - inizio < 60'000'000'000LL)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    xdotool.waitForFinished();
+    QTest::qWait(30);
+    battito.stop();
+    w->removeEventFilter(&contatore);
+    if (contatore.premuti < n) std::fprintf(stderr, "%d of %d keys arrived\n", contatore.premuti, n);
+    return {static_cast<double>(stallo) / 1e6, static_cast<double>(contatore.ultimo - inizio) / 1e6};
+}
+
+// A text of n characters made of the pattern repeated.
+QString Ripeti(const QString& motivo, qsizetype n) {
+    QString t;
+    t.reserve(n + motivo.size());
+    while (t.size() < n) t += motivo;
+    t.truncate(n);
+    return t;
+}
+
+// Texts that fill a box: their pattern, and how much of the box it takes
+// before the rest is ordinary words.
+struct Riempimento {
+    const char* nome;
+    QString motivo;
+    bool misto = false;  // half ordinary words, then the pattern
+};
+
+const QString Parole = QStringLiteral("temperamento inequabile con quattro quinte ristrette di un quarto di comma ");
+
+std::vector<Riempimento> Riempimenti() {
+    return {
+        {"one character repeated", QStringLiteral("7")},
+        {"ordinary words", Parole},
+        {"words joined by no-break spaces",
+         QStringLiteral("temperamento\u00A0inequabile\u00A0con\u00A0quattro\u00A0quinte\u00A0ristrette\u00A0")},
+        {"other spaces no line breaks at",
+         QStringLiteral("quinte\u202Fristrette\u2007di\u202Fun\u2007quarto\u2060di\u00A0comma\u202F")},
+        {"combining marks, a space taking one",
+         QStringLiteral("qui\u0301nte\u0300 \u0301giu\u0302ste\u0308 \u0301te\u0303rze\u0327 \u0301")},
+        {"right-to-left words, no-break spaces",
+         QStringLiteral("\u05D8\u05DE\u05E4\u05E8\u05DE\u05E0\u05D8\u00A0\u0645\u0642\u0627\u0645\u00A0"
+                        "\u05E7\u05D5\u05D5\u05D9\u05E0\u05D8\u05D4\u00A0")},
+        {"words, then words joined by no-break spaces",
+         QStringLiteral("temperamento\u00A0inequabile\u00A0con\u00A0quattro\u00A0quinte\u00A0ristrette\u00A0"),
+         true},
+    };
+}
+
+QString Testo(const Riempimento& r, qsizetype n) {
+    if (!r.misto) return Ripeti(r.motivo, n);
+    return Ripeti(Parole, n / 2) + Ripeti(r.motivo, n - n / 2);
+}
+
 qsizetype Lunghezza(QWidget* w) {
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->document()->characterCount() - 1;
     return static_cast<QLineEdit*>(w)->text().size();
@@ -189,11 +294,15 @@ int main(int argc, char** argv) {
     const Sequenza tenuto = Tenuto(2s, 500ms, 33333us, Qt::Key_8, otto);
     const Sequenza cancellati = Battute(40, 3ms, Qt::Key_Backspace, QStringLiteral("\b"));
 
-    std::printf("Text boxes filled by a paste of 100,000 digits, offscreen platform\n");
+    const bool x = SuX();
+    std::printf("Text boxes filled by a paste of 100,000 digits, %s\n",
+                x ? "on X (keys sent by xdotool through the X server)" : "offscreen platform");
     std::printf("(ms: the paste's and one edit's time; for keys arriving, the longest main-thread stall\n");
     std::printf("and the time until the last was handled; characters in the box after)\n");
     std::printf("%-22s %-44s %10s %10s %8s\n", "box", "input", "ms", "total ms", "chars");
-    for (const char* nome : {"TxtNomeTemperamento", "TxtDescrizione", "txtFraz_1"}) {
+    const char* caselle[] = {"TxtNomeTemperamento", "TxtDescrizione", "txtFraz_1"};
+    std::vector<qsizetype> limiti;
+    for (const char* nome : caselle) {
         QWidget* w = f->findChild<QWidget*>(QString::fromUtf8(nome));
         if (!w) {
             std::fprintf(stderr, "missing: %s\n", nome);
@@ -209,6 +318,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         const double incolla = static_cast<double>(t.nsecsElapsed()) / 1e6;
         const qsizetype pieno = Lunghezza(w);
+        limiti.push_back(pieno);
         std::printf("%-22s %-44s %10.1f %10s %8lld\n", nome, "the paste itself (with its repaint)", incolla, "",
                     static_cast<long long>(pieno));
         Riempi(w, QString(pieno, u'7'));
@@ -219,17 +329,37 @@ int main(int argc, char** argv) {
         const struct {
             const char* cosa;
             const Sequenza* s;
+            const char* tastoX;  // the same keys on X, or none
+            int n;
             bool spazio;  // 300 characters short of the paste's length first
         } prove[] = {
-            {"300 keys typed 3 ms apart", &digitati, false},
-            {"a key held 2 s (repeats 30/s after 0.5 s)", &tenuto, false},
-            {"40 Backspaces 3 ms apart", &cancellati, false},
-            {"300 keys typed, 300 characters short of it", &digitati, true},
+            {"300 keys typed 3 ms apart", &digitati, "8", 300, false},
+            {"a key held 2 s (repeats 30/s after 0.5 s)", &tenuto, nullptr, 0, false},
+            {"40 Backspaces 3 ms apart", &cancellati, "BackSpace", 40, false},
+            {"300 keys typed, 300 characters short of it", &digitati, "8", 300, true},
         };
         for (const auto& p : prove) {
+            if (x && !p.tastoX) continue;
             Riempi(w, QString(pieno - (p.spazio ? 300 : 0), u'7'));
-            const Risultato r = Esegui(w, *p.s);
+            const Risultato r = x ? EseguiSuX(w, p.tastoX, p.n, 3) : Esegui(w, *p.s);
             std::printf("%-22s %-44s %10.1f %10.1f %8lld\n", nome, p.cosa, r.stallo, r.durata,
+                        static_cast<long long>(Lunghezza(w)));
+        }
+    }
+
+    std::printf("\nThe same boxes filled with other texts: one edit with its repaint (median of 101),\n");
+    std::printf("then 300 keys typed 3 ms apart into the box 300 characters short of full (stall, total ms)\n");
+    std::printf("%-22s %-44s %10s %10s %10s %8s\n", "box", "text", "edit ms", "stall ms", "total ms", "chars");
+    for (size_t i = 0; i < std::size(caselle); ++i) {
+        QWidget* w = f->findChild<QWidget*>(QString::fromUtf8(caselle[i]));
+        w->setFocus();
+        for (const Riempimento& r : Riempimenti()) {
+            const QString pieno = Testo(r, limiti[i]);
+            Riempi(w, pieno);
+            const double modifica = UnaModifica(w).first;
+            Riempi(w, pieno.left(std::max<qsizetype>(0, pieno.size() - 300)));
+            const Risultato e = x ? EseguiSuX(w, "8", 300, 3) : Esegui(w, digitati);
+            std::printf("%-22s %-44s %10.1f %10.1f %10.1f %8lld\n", caselle[i], r.nome, modifica, e.stallo, e.durata,
                         static_cast<long long>(Lunghezza(w)));
         }
     }

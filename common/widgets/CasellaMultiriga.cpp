@@ -2,9 +2,14 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
-#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/FileTesto.h"
 #include "common/widgets/Incolla.h"
@@ -14,22 +19,149 @@ namespace vk {
 
 namespace {
 
-// Longer than any word: a run with no place to break past this length
-// makes the box wrap anywhere.
+// Longer than any word: a line that starts a run with no place to break
+// past this length breaks anywhere.
 constexpr qsizetype ParolaPiuLunga = 200;
 
-// The longest run of the text where no line may break: a line breaks where
-// the line-breaking rules allow it and after a blank.
-qsizetype TrattoSenzaACapo(const QString& testo) {
-    QTextBoundaryFinder rotture(QTextBoundaryFinder::Line, testo);
-    qsizetype piu = 0, tratto = 0;
-    for (qsizetype i = 0; i < testo.size(); ++i) {
-        rotture.setPosition(i);
-        if (rotture.isAtBoundary() || (i > 0 && testo[i - 1].isSpace())) tratto = 0;
-        piu = std::max(piu, ++tratto);
+// Where a line may end, as the layout sees it: at a place the line-breaking
+// rules allow, and after a blank that is not a no-break space and takes no
+// combining mark.
+// Found a piece at a time, each piece read with a little of the text
+// before and after it, so that a line costs about its own length.
+class Rotture {
+public:
+    explicit Rotture(QStringView testo) : t_(testo) {}
+
+    // No place to break in (p, p + ParolaPiuLunga].
+    bool lungoDa(qsizetype p) {
+        const qsizetype e = p + ParolaPiuLunga;
+        if (e >= t_.size()) return false;  // the text's end is a place to break
+        if (rottura_ > p && rottura_ <= e) return false;
+        qsizetype s = p;
+        if (da_ >= 0 && da_ <= p && libero_ > p) s = libero_;
+        else da_ = p;
+        for (qsizetype passo = 32; s < e; passo *= 2) {
+            const qsizetype c = std::min(e, s + passo);
+            const qsizetype r = prima(s, c);
+            if (r >= 0) {
+                rottura_ = r;
+                da_ = -1;
+                return false;
+            }
+            s = c;
+        }
+        libero_ = e;
+        return true;
     }
-    return piu;
-}
+
+private:
+    // The first place to break in (s, c], or -1.
+    qsizetype prima(qsizetype s, qsizetype c) const {
+        constexpr qsizetype Contesto = 32;
+        const qsizetype a = std::max<qsizetype>(0, s - Contesto);
+        const qsizetype b = std::min(t_.size(), c + Contesto);
+        QTextBoundaryFinder f(QTextBoundaryFinder::Line, t_.data() + a, b - a);
+        f.setPosition(s - a);
+        qsizetype r = f.toNextBoundary();
+        r = r < 0 ? -1 : r + a;
+        if (r > c) r = -1;
+        const qsizetype fine = r < 0 ? c : r - 1;
+        for (qsizetype i = s; i < fine; ++i)
+            if (t_[i].isSpace() && t_[i].decompositionTag() != QChar::NoBreak && !t_[i + 1].isMark()) return i + 1;
+        return r;
+    }
+
+    QStringView t_;
+    qsizetype da_ = -1, libero_ = -1;  // no place to break in (da_, libero_]
+    qsizetype rottura_ = -1;           // the last place to break found
+};
+
+// The box's layout: a block that wraps at words and anywhere else where a
+// word does not fit is laid out line by line, a line that starts a run
+// longer than any word wrapped anywhere. Qt's own layout, wrapped at words,
+// reads such a run to its end for each line it takes, at a cost that grows
+// with the square of its length on every key; here a line costs about its
+// length, and the words around such a run still break at their blanks.
+class Impaginazione : public QPlainTextDocumentLayout {
+public:
+    Impaginazione(QTextDocument* d, const QPlainTextEdit* casella) : QPlainTextDocumentLayout(d), casella_(casella) {}
+
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        QTextDocument* d = document();
+        const int blocchi = d->blockCount();
+        const QTextBlock inizio = d->findBlock(from);
+        const QTextBlock fine = d->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
+        if (aCapoProprio() && inizio == fine && blocchi == blocchi_ && inizio.isValid() && inizio.length()) {
+            // One block changed: laid out at once, as Qt's layout does.
+            const qreal prima = blockBoundingRect(inizio).height();
+            impagina(inizio);
+            if (blockBoundingRect(inizio).height() == prima) emit updateBlock(inizio);
+            else emit update(QRectF(0., -d->documentMargin(), 1000000000., 1000000000.));
+            return;
+        }
+        blocchi_ = blocchi;
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    }
+
+    QRectF blockBoundingRect(const QTextBlock& b) const override {
+        if (aCapoProprio() && b.isValid() && b.layout()->lineCount() == 0)
+            const_cast<Impaginazione*>(this)->impagina(b);
+        return QPlainTextDocumentLayout::blockBoundingRect(b);
+    }
+
+private:
+    bool aCapoProprio() const {
+        const QTextOption o = document()->defaultTextOption();
+        return o.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere &&
+               !(o.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators);
+    }
+
+    // As Qt's layout of a block, the wrap chosen for each line.
+    void impagina(const QTextBlock& b) {
+        QTextDocument* d = document();
+        const qreal margine = d->documentMargin();
+        QTextOption o = d->defaultTextOption();
+        QTextLayout* l = b.layout();
+        l->setTextOption(o);
+        // The width the box gives its layout, that of the area it shows.
+        qreal larghezza = casella_->viewport()->width();
+        if (larghezza <= 0) larghezza = qreal(std::numeric_limits<int>::max());
+        larghezza -= 2 * margine;
+        const QString testo = b.text();
+        Rotture rotture(testo);
+        qreal altezza = 0;
+        l->beginLayout();
+        for (;;) {
+            QTextLine riga = l->createLine();
+            if (!riga.isValid()) break;
+            riga.setLeadingIncluded(true);
+            const qsizetype p = riga.textStart();
+            const bool lungo = rotture.lungoDa(p);
+            o.setWrapMode(lungo ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+            l->setTextOption(o);
+            riga.setLineWidth(larghezza);
+            // A line that holds more than such a run reaches past it to a
+            // place to break: wrapped at words after all.
+            if (lungo && riga.textStart() + riga.textLength() > p + ParolaPiuLunga) {
+                o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                l->setTextOption(o);
+                riga.setLineWidth(larghezza);
+            }
+            riga.setPosition(QPointF(margine, altezza));
+            altezza += riga.height();
+            if (riga.leading() < 0) altezza += std::ceil(riga.leading());
+        }
+        l->endLayout();
+        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        l->setTextOption(o);
+        const int righePrima = d->lineCount();
+        const_cast<QTextBlock&>(b).setLineCount(b.isVisible() ? l->lineCount() : 0);
+        if (d->lineCount() != righePrima) emit documentSizeChanged(documentSize());
+    }
+
+    const QPlainTextEdit* casella_;
+    int blocchi_ = 1;
+};
 
 // The text a key adds, as the box's own handling of keys takes it: a line
 // break for the Enter keys; the key's text where it is typed text, not a
@@ -51,7 +183,9 @@ QString TestoDelTasto(const QKeyEvent* e) {
 }  // namespace
 
 CasellaMultiriga::CasellaMultiriga(QWidget* parent) : QPlainTextEdit(parent) {
-    connect(document(), &QTextDocument::contentsChange, this, &CasellaMultiriga::adattaACapo);
+    auto* d = new QTextDocument(this);
+    d->setDocumentLayout(new Impaginazione(d, this));
+    setDocument(d);
 }
 
 qsizetype CasellaMultiriga::spazio() const {
@@ -86,17 +220,6 @@ void CasellaMultiriga::insertFromMimeData(const QMimeData* source) {
     if (testo.isEmpty()) return;
     const QString entra = InizioCheEntra(testo, spazio(), ACapo::InCRLF);
     if (!entra.isEmpty()) insertPlainText(entra);
-}
-
-void CasellaMultiriga::adattaACapo() {
-    const QTextDocument* d = document();
-    const bool ovunque = d->characterCount() > ParolaPiuLunga && TrattoSenzaACapo(d->toRawText()) > ParolaPiuLunga;
-    if (ovunque == aCapoOvunque_) return;
-    QTextOption o = d->defaultTextOption();
-    if (ovunque) aCapoProprio_ = o.wrapMode();
-    o.setWrapMode(ovunque ? QTextOption::WrapAnywhere : aCapoProprio_);
-    aCapoOvunque_ = ovunque;
-    document()->setDefaultTextOption(o);
 }
 
 }  // namespace vk

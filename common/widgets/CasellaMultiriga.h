@@ -7,13 +7,13 @@
 // insertFromMimeData, which inserts the text read once (Incolla.h) and
 // nothing where there is no text.
 //
-// A text that holds a run longer than any word with no place to break (a
-// pasted line of digits, say) wraps anywhere: wrapped at its words, such a
-// run is laid out again to its end for each line it takes, at a cost that
-// grows with the square of its length on every key. Any other text wraps
-// as the box was set to.
+// A line that starts a run longer than any word with no place to break (a
+// pasted line of digits, words joined by no-break spaces) wraps anywhere:
+// wrapped at its words, such a run is laid out again to its end for each
+// line it takes, at a cost that grows with the square of its length on
+// every key. Every other line wraps as the box was set to, so words break
+// at their blanks also beside such a run.
 #include <QPlainTextEdit>
-#include <QTextOption>
 
 namespace vk {
 
@@ -31,10 +31,6 @@ protected:
 private:
     // The characters the box has room for, the selection's given back.
     qsizetype spazio() const;
-    void adattaACapo();
-
-    bool aCapoOvunque_ = false;
-    QTextOption::WrapMode aCapoProprio_ = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };
 
 }  // namespace vk

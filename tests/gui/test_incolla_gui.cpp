@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -546,7 +547,144 @@ TEST_F(Incolla, UnTestoComuneVaACapoTraLeParole) {
     }
 }
 
+// A box that keeps the Tab key types a Tab where there is room for it and
+// not in a full box, as any other key.
+TEST_F(Incolla, UnTabNonPassaIlLimite) {
+    const auto L = static_cast<qsizetype>(LunghezzaMassimaTesto);
+    Clic(QStringLiteral("cmdMostraFrequenze"));
+    auto* w = Trova<QPlainTextEdit>(QStringLiteral("TxtNomeDelTemperamento"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->tabChangesFocus());
+    Riempi(w);
+    ASSERT_TRUE(Uguali(w->toPlainText(), QString(L, u'x')));
+    QTest::keyClick(w, Qt::Key_Tab);
+    EXPECT_TRUE(Uguali(w->toPlainText(), QString(L, u'x')));
+    QTest::keyClick(w, Qt::Key_Backspace);
+    QTest::keyClick(w, Qt::Key_Tab);
+    QTest::keyClick(w, Qt::Key_Tab);
+    EXPECT_TRUE(Uguali(w->toPlainText(), QString(L - 1, u'x') + u'\t'));
+    Clic(QStringLiteral("cmdTorna"));
+}
+
+// The lines of a box's first block: where each ends, and whether each fits
+// the box's width.
+std::vector<qsizetype> FiniDelleRighe(QPlainTextEdit* e) {
+    QCoreApplication::processEvents();
+    std::vector<qsizetype> fini;
+    const QTextLayout* l = e->document()->firstBlock().layout();
+    for (int i = 0; i < l->lineCount(); ++i) {
+        const QTextLine riga = l->lineAt(i);
+        EXPECT_LE(riga.naturalTextWidth(), e->viewport()->width()) << "line " << i;
+        fini.push_back(riga.textStart() + riga.textLength());
+    }
+    return fini;
+}
+
+// Ordinary words break at their blanks wherever a blank allows it, also in
+// a box that holds a long run with no place to break (words joined by
+// no-break spaces, digits), before or after them in the same paragraph;
+// the run itself wraps anywhere, within the box's width.
+TEST_F(Incolla, LeParoleVannoACapoAncheAccantoAUnTrattoSenzaACapo) {
+    const QString parole = QStringLiteral(
+        "Temperamento inequabile con quattro quinte ristrette di un quarto di comma pitagorico e le altre giuste "
+        "tale che le tonalit\u00E0 vicine suonano pi\u00F9 pure e quelle lontane pi\u00F9 aspre come si sente ");
+    QString unite;
+    while (unite.size() < 3000) unite += QStringLiteral("normali\u00A0parole\u00A0unite\u00A0");
+    const QString cifre(3000, u'7');
+    const struct {
+        const char* caso;
+        QString prima, dopo;
+        bool paroleDopo;
+    } casi[] = {
+        {"words, then words joined by no-break spaces", parole, unite, false},
+        {"words joined by no-break spaces, then words", unite + u' ', parole, true},
+        {"digits, then words", cifre + u' ', parole, true},
+        {"words, then digits", parole, cifre, false},
+    };
+    for (const auto& [apre, chiude, nome] : {std::tuple{"", "", "TxtNomeTemperamento"},
+                                             std::tuple{"", "", "TxtDescrizione"},
+                                             std::tuple{"cmdMostraFrequenze", "cmdTorna", "TxtNomeDelTemperamento"}}) {
+        SCOPED_TRACE(nome);
+        if (*apre) Clic(QString::fromUtf8(apre));
+        auto* e = Trova<QPlainTextEdit>(QString::fromUtf8(nome));
+        ASSERT_NE(e, nullptr);
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.caso);
+            const QString t = c.prima + c.dopo;
+            // The words' place in the text.
+            const qsizetype da = c.paroleDopo ? c.prima.size() : 0;
+            const qsizetype a = c.paroleDopo ? t.size() : c.prima.size();
+            e->setPlainText(t);
+            std::vector<qsizetype> fini = FiniDelleRighe(e);
+            ASSERT_GT(fini.size(), 20u);
+            int tra = 0;
+            for (size_t i = 0; i + 1 < fini.size(); ++i) {
+                const qsizetype f = fini[i];
+                if (f <= da || f >= a) continue;
+                ++tra;
+                EXPECT_EQ(t.at(f - 1), u' ') << "line " << i << " ends with \"" << t.mid(f - 12, 12).toStdString()
+                                             << "|" << t.mid(f, 12).toStdString() << "\"";
+            }
+            EXPECT_GT(tra, 2);
+            // An edit at the end lays the words out again the same way.
+            e->moveCursor(QTextCursor::End);
+            QTest::keyClick(e, Qt::Key_8);
+            QTest::keyClick(e, Qt::Key_Backspace);
+            EXPECT_EQ(FiniDelleRighe(e), fini);
+        }
+        if (*chiude) Clic(QString::fromUtf8(chiude));
+    }
+}
+
 class TempiIncolla : public Incolla {};
+
+// A key costs about the same whatever characters fill the box: in a name
+// 300 characters short of full, with runs where no line may break (words
+// joined by no-break spaces or by other spaces of that kind, one character
+// repeated), no more than a few times what it costs among ordinary words.
+// Wrapped at words, each such run is read to its end for each of its lines.
+TEST_F(TempiIncolla, UnTastoCostaLoStessoQualunqueSiaIlTesto) {
+    auto* nome = Trova<QPlainTextEdit>(QStringLiteral("TxtNomeTemperamento"));
+    const qsizetype n = static_cast<qsizetype>(LunghezzaMassimaTesto) - 300;
+    const auto riempito = [n](const QString& motivo) {
+        QString t;
+        while (t.size() < n) t += motivo;
+        t.truncate(n);
+        return t;
+    };
+    // The median of 31 keys, each with its repaint.
+    const auto tasto = [&](const QString& testo) {
+        nome->setPlainText(testo);
+        nome->moveCursor(QTextCursor::End);
+        nome->setFocus();
+        f_->repaint();
+        std::vector<qint64> v;
+        for (int i = 0; i < 31; ++i) {
+            QElapsedTimer t;
+            t.start();
+            if (i % 2) QTest::keyClick(nome, Qt::Key_Backspace);
+            else QTest::keyClick(nome, Qt::Key_8);
+            nome->repaint();
+            v.push_back(t.nsecsElapsed());
+        }
+        std::sort(v.begin(), v.end());
+        return static_cast<double>(v[v.size() / 2]) / 1e6;
+    };
+    const double comune = tasto(riempito(QStringLiteral("temperamento inequabile con quattro quinte ")));
+    const struct {
+        const char* caso;
+        QString motivo;
+    } casi[] = {
+        {"no-break spaces", QStringLiteral("temperamento\u00A0inequabile\u00A0con\u00A0quattro\u00A0quinte\u00A0")},
+        {"other spaces", QStringLiteral("quinte\u202Fristrette\u2007di\u202Fun\u2007quarto\u2060di\u00A0comma\u202F")},
+        {"one character", QStringLiteral("7")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const double ms = tasto(riempito(c.motivo));
+        EXPECT_LT(ms, 4 * comune + 2) << ms << " ms a key, " << comune << " among ordinary words";
+    }
+}
 
 TEST_F(TempiIncolla, DueMegaDiCifreNelNomeInMezzoSecondo) {
     auto* nome = Trova<QPlainTextEdit>(QStringLiteral("TxtNomeTemperamento"));
