@@ -76,6 +76,16 @@ private:
     qsizetype rottura_ = -1;           // the last place to break found
 };
 
+// The width the box gave its layout, which Qt keeps to itself: read through
+// an explicit instantiation, where access is not checked, so that a block
+// laid out here has the lines Qt's layout would give it.
+qreal (QPlainTextDocumentLayout::*LarghezzaDelTesto())() const;
+template <qreal (QPlainTextDocumentLayout::*M)() const>
+struct Larghezza {
+    friend qreal (QPlainTextDocumentLayout::*LarghezzaDelTesto())() const { return M; }
+};
+template struct Larghezza<&QPlainTextDocumentLayout::textWidth>;
+
 // The box's layout: a block that wraps at words and anywhere else where a
 // word does not fit is laid out line by line, a line that starts a run
 // longer than any word wrapped anywhere. Qt's own layout, wrapped at words,
@@ -84,7 +94,7 @@ private:
 // length, and the words around such a run still break at their blanks.
 class Impaginazione : public QPlainTextDocumentLayout {
 public:
-    Impaginazione(QTextDocument* d, const QPlainTextEdit* casella) : QPlainTextDocumentLayout(d), casella_(casella) {}
+    explicit Impaginazione(QTextDocument* d) : QPlainTextDocumentLayout(d) {}
 
     void documentChanged(int from, int charsRemoved, int charsAdded) override {
         QTextDocument* d = document();
@@ -123,8 +133,7 @@ private:
         QTextOption o = d->defaultTextOption();
         QTextLayout* l = b.layout();
         l->setTextOption(o);
-        // The width the box gives its layout, that of the area it shows.
-        qreal larghezza = casella_->viewport()->width();
+        qreal larghezza = (this->*LarghezzaDelTesto())();
         if (larghezza <= 0) larghezza = qreal(std::numeric_limits<int>::max());
         larghezza -= 2 * margine;
         const QString testo = b.text();
@@ -159,7 +168,6 @@ private:
         if (d->lineCount() != righePrima) emit documentSizeChanged(documentSize());
     }
 
-    const QPlainTextEdit* casella_;
     int blocchi_ = 1;
 };
 
@@ -183,9 +191,9 @@ QString TestoDelTasto(const QKeyEvent* e) {
 }  // namespace
 
 CasellaMultiriga::CasellaMultiriga(QWidget* parent) : QPlainTextEdit(parent) {
-    auto* d = new QTextDocument(this);
-    d->setDocumentLayout(new Impaginazione(d, this));
-    setDocument(d);
+    auto* l = new Impaginazione(document());
+    l->setPaintDevice(viewport());
+    document()->setDocumentLayout(l);
 }
 
 qsizetype CasellaMultiriga::spazio() const {
