@@ -36,22 +36,20 @@ public:
     bool lungoDa(qsizetype p) {
         const qsizetype e = p + ParolaPiuLunga;
         if (e >= t_.size()) return false;  // the text's end is a place to break
-        if (rottura_ > p && rottura_ <= e) return false;
-        qsizetype s = p;
-        if (da_ >= 0 && da_ <= p && libero_ > p) s = libero_;
-        else da_ = p;
-        for (qsizetype passo = 32; s < e; passo *= 2) {
-            const qsizetype c = std::min(e, s + passo);
-            const qsizetype r = prima(s, c);
-            if (r >= 0) {
-                rottura_ = r;
-                da_ = -1;
-                return false;
-            }
-            s = c;
+        if (rottura_ >= 0 && rottura_ <= p) da_ = -1;
+        if (da_ < 0 || da_ > p || visto_ < p) {
+            da_ = p;
+            visto_ = p;
+            rottura_ = -1;
         }
-        libero_ = e;
-        return true;
+        // Read on in longer pieces while none is found, so that the next
+        // lines of a long run need no reading.
+        for (qsizetype passo = 32; rottura_ < 0 && visto_ < e; passo = std::min<qsizetype>(2 * passo, 1024)) {
+            const qsizetype c = std::min(t_.size(), visto_ + passo);
+            rottura_ = prima(visto_, c);
+            visto_ = c;
+        }
+        return rottura_ < 0 || rottura_ > e;
     }
 
 private:
@@ -67,13 +65,15 @@ private:
         if (r > c) r = -1;
         const qsizetype fine = r < 0 ? c : r - 1;
         for (qsizetype i = s; i < fine; ++i)
-            if (t_[i].isSpace() && t_[i].decompositionTag() != QChar::NoBreak && !t_[i + 1].isMark()) return i + 1;
+            if (t_[i].isSpace() && t_[i].decompositionTag() != QChar::NoBreak &&
+                (i + 1 == t_.size() || !t_[i + 1].isMark()))
+                return i + 1;
         return r;
     }
 
     QStringView t_;
-    qsizetype da_ = -1, libero_ = -1;  // no place to break in (da_, libero_]
-    qsizetype rottura_ = -1;           // the last place to break found
+    // Read in (da_, visto_]: the first place to break there, or -1.
+    qsizetype da_ = -1, visto_ = -1, rottura_ = -1;
 };
 
 // The width the box gave its layout, which Qt keeps to itself: read through
