@@ -2,7 +2,8 @@
 #     . scripts/dipendenze.sh WHAT "$@"
 # It makes sure the Debian packages for WHAT are installed:
 #   programma     the program alone (./run.sh)
-#   test          the program, the tests and the benchmarks (./test.sh)
+#   test          the program, the tests and the benchmarks (./test.sh),
+#                 the windows' check under a window manager among them
 #   fuzz          clang with libFuzzer (scripts/fuzz.sh)
 #   installazione the checks of an install and of the package
 # Run by a user, it prints the apt-get lines to run as root and fails when
@@ -17,7 +18,7 @@ vk_radice=$(realpath -- "$(dirname -- "${BASH_SOURCE[0]}")/..")
 vk_programma=(qt6-base-dev cmake ninja-build g++ fonts-liberation qt6-translations-l10n)
 case "${1:-}" in
     programma) vk_pacchetti=("${vk_programma[@]}") ;;
-    test) vk_pacchetti=("${vk_programma[@]}" libgtest-dev libbenchmark-dev) ;;
+    test) vk_pacchetti=("${vk_programma[@]}" libgtest-dev libbenchmark-dev xvfb openbox x11-utils wmctrl xdotool) ;;
     fuzz) vk_pacchetti=(clang libclang-rt-dev cmake ninja-build) ;;
     installazione) vk_pacchetti=(desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils) ;;
     *) echo "dipendenze.sh: unknown set of packages '${1:-}'" >&2; return 2 ;;

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "common/widgets/PulsanteVB.h"
 
@@ -33,13 +31,14 @@ void Avviatore::ApriFinestraPrincipale() {
     QWidget* w = principale_.get();
     w->installEventFilter(this);
     if (opzioni_.schermoIntero) {
-        w->setWindowFlag(Qt::FramelessWindowHint, true);
-        if (QScreen* s = QGuiApplication::primaryScreen()) w->setGeometry(s->geometry());
-    }
-    w->show();
-    if (opzioni_.schermoIntero) {
+        // The platform's own full-screen state: a frameless window at the
+        // screen's geometry is taken by window managers as one they cannot
+        // minimise or switch away from.
+        w->showFullScreen();
         w->raise();
         w->activateWindow();
+    } else {
+        w->show();
     }
     // Counted from the moment the main window is shown; it goes with it.
     tmrScaricaSplash_ = new TimerVB(w, IntervalloScaricaSplash);

@@ -21,8 +21,8 @@ struct OpzioniAvvio {
     std::function<std::unique_ptr<QWidget>()> caricaPrincipale;
     // Ends the program; by default the application's event loop stops.
     std::function<void()> termina;
-    // Show the main window filling the screen without a frame, in front and
-    // active (tests on the offscreen platform leave it as it is).
+    // Show the main window full screen, in front and active (tests on the
+    // offscreen platform leave it as it is).
     bool schermoIntero = true;
 };
 

@@ -15,6 +15,7 @@
 #include "app/widgets/FinestraPrincipale.h"
 #include "common/widgets/CasellaMultiriga.h"
 #include "common/widgets/ColoriQt.h"
+#include "common/widgets/Dialoghi.h"
 #include "common/widgets/Immagine.h"
 #include "common/widgets/PulsanteVB.h"
 #include "common/widgets/Schermata.h"
@@ -188,7 +189,7 @@ void ImpostaAvvisoUscita(AvvisoUscita avviso) { Avviso() = std::move(avviso); }
 
 void MostraAvviso(QWidget* genitore, const QString& titolo, const QString& testo) {
     if (Avviso()) Avviso()(genitore, titolo, testo);
-    else QMessageBox::warning(genitore, titolo, testo);
+    else QMessageBox::warning(GenitoreInVista(genitore), titolo, testo);
 }
 
 void EsciDalSoftware(FinestraPrincipale& f) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/widgets/FinestraPrincipale.h"
+#include "common/widgets/Dialoghi.h"
 #include "common/widgets/FileSicuro.h"
 #include "common/widgets/PulsanteVB.h"
 #include "model/FileTemperamento.h"
@@ -40,22 +41,38 @@ PulsanteVB* Pulsante(FinestraPrincipale& f, const char* nome, float l, const cha
 
 }  // namespace
 
+namespace {
+
+// As QFileDialog's own static functions, on a dialog no bigger than the
+// screen: Qt's own size is taller than 600 pixels.
+std::optional<QString> Scegli(QWidget* genitore, const QString& titolo, const QString& filtro,
+                              const QString& proposto, QFileDialog::AcceptMode modo) {
+    QFileDialog d(GenitoreInVista(genitore), titolo, proposto, filtro);
+    d.setAcceptMode(modo);
+    d.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    EntroLoSchermo(d);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return Scelto(d.selectedFiles().constFirst());
+}
+
+}  // namespace
+
 std::optional<QString> DialogoFileQt::apri(QWidget* genitore, const QString& titolo, const QString& filtro,
                                            const QString& proposto) {
-    return Scelto(QFileDialog::getOpenFileName(genitore, titolo, proposto, filtro));
+    return Scegli(genitore, titolo, filtro, proposto, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> DialogoFileQt::salva(QWidget* genitore, const QString& titolo, const QString& filtro,
                                             const QString& proposto) {
-    return Scelto(QFileDialog::getSaveFileName(genitore, titolo, proposto, filtro));
+    return Scegli(genitore, titolo, filtro, proposto, QFileDialog::AcceptSave);
 }
 
 void AvvisiQt::avviso(QWidget* genitore, const QString& titolo, const QString& testo) {
-    QMessageBox::warning(genitore, titolo, testo);
+    QMessageBox::warning(GenitoreInVista(genitore), titolo, testo);
 }
 
 bool AvvisiQt::domanda(QWidget* genitore, const QString& titolo, const QString& testo) {
-    QMessageBox m(QMessageBox::Question, titolo, testo, QMessageBox::NoButton, genitore);
+    QMessageBox m(QMessageBox::Question, titolo, testo, QMessageBox::NoButton, GenitoreInVista(genitore));
     m.setTextFormat(Qt::PlainText);  // a file name may hold what looks like a tag
     QPushButton* si = m.addButton(QStringLiteral("S\u00ec"), QMessageBox::YesRole);
     QPushButton* no = m.addButton(QStringLiteral("No"), QMessageBox::NoRole);

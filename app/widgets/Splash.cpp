@@ -87,7 +87,8 @@ constexpr RigaSplash RigheSplash[4] = {
 
 Splash::Splash(const FontiSplash& fonti, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("dozAzazadUDO"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A splash window, which no taskbar lists beside the main window.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("VelmoraKOV"));
 
     geometria_.registra("dozAzazadUDO", -1, TipoControllo::Finestra, 0, 0, LarghezzaProgetto, AltezzaProgetto);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +96,31 @@ private:
     std::vector<AvvisoVisto>& v_;
 };
 
+// What the user sees of the first modal window that opens while `azione`
+// runs: its place and its buttons' places on the screen. It is then closed
+// as Esc would.
+struct FinestraVista {
+    QRect posto;
+    std::map<QString, QRect> pulsanti;
+};
+std::optional<FinestraVista> PrimaModale(const std::function<void()>& azione) {
+    std::optional<FinestraVista> vista;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || vista || !d->isVisible()) return;
+        vista = FinestraVista{d->frameGeometry(), {}};
+        for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            if (b->isVisible() && !b->text().isEmpty())
+                vista->pulsanti[b->text()] = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        d->reject();
+    });
+    t.start();
+    azione();
+    return vista;
+}
+
 // Every file under a folder, with its bytes.
 std::map<std::string, std::string> Contenuto(const fs::path& radice) {
     std::map<std::string, std::string> m;
@@ -130,7 +159,7 @@ protected:
         OpzioniAvvio o;
         o.fonti.casuale = [r] { return r; };
         o.fonti.orologio = [ora] { return ora; };
-        o.schermoIntero = false;
+        o.schermoIntero = schermoIntero_;
         o.termina = [this] { ++terminazioni_; };
         o.caricaPrincipale = [this] {
             return CaricaFinestraPrincipale(stato_, [this](PassiCaricamento& p) {
@@ -173,6 +202,7 @@ protected:
     std::string cartellaDati_;     // the test's own folder unless a test says otherwise
     std::function<void()> sonda_;  // the folder probe, when a test gives one
     StatoPrincipale stato_;
+    bool schermoIntero_ = false;
     int terminazioni_ = 0;
     std::vector<AvvisoVisto> avvisiUscita_;
     int clic9_ = 0, clicTastiera_ = 0, clicIsto_ = 0;
@@ -843,6 +873,74 @@ TEST_F(AvvioGui, OkSenzaPoterScrivereTerminaComunque) {
     ok(*a);
     EXPECT_EQ(terminazioni_, 1);
     EXPECT_FALSE(fs::exists(dir_ / "manca"));
+}
+
+// The windows as a desktop takes them: the splash a splash window, which no
+// taskbar lists, the main window in the platform's own full-screen state,
+// which the desktop can minimise and switch away from, covering the screen.
+// Closing it the desktop's way writes nothing.
+TEST_F(AvvioGui, FinestreCheIlDesktopSaGestire) {
+    schermoIntero_ = true;
+    scriviFile(FileImpostazioni());
+    auto a = avviatore();
+    a->avvia();
+    EXPECT_EQ(a->splash()->windowType(), Qt::SplashScreen);
+    a->splash()->TmrVia_Timer();
+    QWidget* w = a->principale();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(w->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(w->frameGeometry(), w->screen()->geometry());
+    stato_.LinguaNote = "DE";
+    w->close();
+    EXPECT_EQ(terminazioni_, 1);
+    EXPECT_EQ(*LeggiByte(file()), FileImpostazioni());
+}
+
+// While the program waits on a message at the start, the splash is what is on
+// screen: the message opens over it, whole. The main window's file dialogs
+// open whole on a screen of 800 x 600, with every button: the test runs again
+// in a child whose test platform has that screen.
+TEST_F(AvvioGui, MessaggiEDialoghiInteriDoveSiGuarda) {
+    const QRect visto = QGuiApplication::primaryScreen()->availableGeometry();
+    if (visto.size() != QSize(800, 600)) {
+        const fs::path configurazione = dir_ / "schermo.json";
+        std::ofstream(configurazione) << R"({"screens": [{"name": "800x600", "x": 0, "y": 0, "width": 800,
+                                             "height": 600, "logicalDpi": 96}]})";
+        EXPECT_EQ(prova::EseguiDiNuovo({"--gtest_filter=AvvioGui.MessaggiEDialoghiInteriDoveSiGuarda",
+                                        "--gtest_brief=1"},
+                                       {"QT_QPA_PLATFORM=offscreen:configfile=" + configurazione.string()}),
+                  0);
+        return;
+    }
+    ImpostaAvvisoUscita({});
+    schermo({12000, 9000});
+    auto intero = [&](const FinestraVista& v) {
+        EXPECT_TRUE(visto.contains(v.posto)) << v.posto.x() << "," << v.posto.y() << " " << v.posto.width()
+                                               << "x" << v.posto.height();
+        for (const auto& [testo, posto] : v.pulsanti)
+            EXPECT_TRUE(visto.contains(posto)) << testo.toStdString();
+    };
+
+    schermoIntero_ = true;
+    scriviFile("illeggibile");
+    std::unique_ptr<Avviatore> a = avviatore();
+    a->avvia();
+    const QRect splash = a->splash()->frameGeometry();
+    const auto avviso = PrimaModale([&] { a->splash()->TmrVia_Timer(); });
+    ASSERT_TRUE(avviso) << "no message at the start";
+    intero(*avviso);
+    EXPECT_LE((avviso->posto.center() - splash.center()).manhattanLength(), 2)
+        << avviso->posto.center().x() << "," << avviso->posto.center().y();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(a->principale()));
+
+    for (const char* pulsante : {"Command6", "Command1"}) {
+        SCOPED_TRACE(pulsante);
+        const auto dialogo = PrimaModale([&] { QTest::mouseClick(trova(*a, pulsante), Qt::LeftButton); });
+        ASSERT_TRUE(dialogo) << "no dialog";
+        EXPECT_GE(dialogo->pulsanti.size(), 2u);
+        intero(*dialogo);
+    }
 }
 
 TEST_F(AvvioGui, SchermateDelloSplash) {

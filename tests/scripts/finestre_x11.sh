@@ -1,0 +1,213 @@
+#!/bin/bash
+# The program's windows as a desktop sees them, under a real window manager
+# (openbox on Xvfb) at 800x600, 1920x1080 and 3840x2160: the splash a splash
+# window that no taskbar lists; each message of the start whole on the screen
+# and centred over the splash; the main window in the full-screen state,
+# listed once, given up for another window, minimised and restored; the
+# Save dialog whole on the screen; closing the main window the desktop's way
+# ends the program and writes no settings.
+#     finestre_x11.sh PROGRAM SHIPPED_DATA_FOLDER
+# Without the X tools it says which are missing and skips (exit 77); under CI
+# (CI=true) it fails instead.
+set -uo pipefail
+programma=$(realpath -- "$1")
+distribuiti=$(realpath -- "$2")
+
+mancano=()
+for c in Xvfb:xvfb openbox:openbox xprop:x11-utils xwininfo:x11-utils xmessage:x11-utils wmctrl:wmctrl \
+         xdotool:xdotool; do
+    command -v "${c%%:*}" >/dev/null 2>&1 || mancano+=("${c%%:*} (Debian package ${c#*:})")
+done
+if [[ ${#mancano[@]} -gt 0 ]]; then
+    if [[ ${CI:-} == true ]]; then
+        echo "FAILED: the windows cannot be checked under a window manager, missing: ${mancano[*]}" >&2
+        exit 1
+    fi
+    echo "Skipped: the windows were not checked under a window manager, missing: ${mancano[*]}"
+    exit 77
+fi
+
+prova=$(mktemp -d)
+pidX=
+pidWM=
+pidP=
+pidM=
+finisci() {
+    for p in $pidM $pidP $pidWM $pidX; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$prova"
+}
+trap finisci EXIT
+errori=0
+sbaglio() { echo "FAILED ($dimensione): $*" >&2; errori=1; }
+
+# A program beside its shipped data, as installed, with an earlier version's
+# folder beside it that holds other settings.
+mkdir -p "$prova/usr/bin" "$prova/usr/share/velmorakov" "$prova/usr/share/VelmoraKOV/Dati"
+cp "$programma" "$prova/usr/bin/velmorakov"
+cp -r "$distribuiti" "$prova/usr/share/velmorakov/"
+printf '"altre"\r\n' >"$prova/usr/share/VelmoraKOV/Dati/Impostazioni.txt"
+
+# Waits up to 20 s for a command to succeed.
+aspetta() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+finestre() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'; }
+# The program's windows the window manager keeps, with the type given.
+delTipo() {
+    local w
+    for w in $(finestre); do
+        xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '"VelmoraKOV"' || continue
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1\b" && echo "$w"
+    done
+}
+# What a taskbar lists: a normal window, not a dialog of another, not asked
+# to be left out.
+voci() {
+    local w n=0
+    for w in $(delTipo NORMAL); do
+        xprop -id "$w" WM_TRANSIENT_FOR | grep -q 'window id' && continue
+        xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && continue
+        n=$((n + 1))
+    done
+    echo $n
+}
+una() { [[ $(delTipo "$1" | wc -l) -eq 1 ]]; }
+# A window's place with its frame: x y width height.
+cornice() {
+    local info x y l h e
+    info=$(xwininfo -id "$1")
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    l=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+    read -r -a e < <(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]\+' | tr '\n' ' ')
+    [[ ${#e[@]} -eq 4 ]] || e=(0 0 0 0)
+    echo $((x - e[0])) $((y - e[2])) $((l + e[0] + e[1])) $((h + e[2] + e[3]))
+}
+# Whole on the screen, and when a centre is given, centred on it within
+# the guess Qt makes of a frame it does not know yet.
+intera() {
+    local nome=$1 x y l h
+    read -r x y l h < <(cornice "$2")
+    ((x >= 0 && y >= 0 && x + l <= L && y + h <= H)) ||
+        sbaglio "$nome not whole on the screen: ${l}x$h at $x,$y"
+    if [[ $# -gt 2 ]]; then
+        local dx=$((x + l / 2 - $3)) dy=$((y + h / 2 - $4))
+        ((dx * dx + dy * dy <= 40 * 40)) ||
+            sbaglio "$nome not centred where the user looks ($3,$4): ${l}x$h at $x,$y"
+    fi
+    echo "  $nome: ${l}x$h at $x,$y"
+}
+stato() { xprop -id "$1" _NET_WM_STATE WM_STATE; }
+finito() { ! kill -0 "$pidP" 2>/dev/null; }
+
+# One start in a home of its own: `attesi` messages, each closed as the
+# desktop closes a window, then the main window; the settings file in
+# `impostazioni`, when given, is left as it was.
+avvio() {
+    local casa=$1 attesi=$2 impostazioni=${3:-} prima= w splash m principale finestraM x y
+    [[ -n $impostazioni ]] && prima=$(sha256sum <"$impostazioni")
+    HOME=$casa XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$prova/usr/bin/velmorakov" >"$prova/programma.log" 2>&1 &
+    pidP=$!
+    local sx=0 sy=0 sl=$L sh=$H
+    if aspetta una SPLASH; then
+        splash=$(delTipo SPLASH)
+        read -r sx sy sl sh < <(cornice "$splash")
+        intera splash "$splash" $((L / 2)) $((H / 2))
+    else
+        sbaglio "no splash window (of type _NET_WM_WINDOW_TYPE_SPLASH)"
+    fi
+    [[ $(voci) -eq 0 ]] || sbaglio "the taskbar lists the splash"
+    for ((i = 1; i <= attesi; i++)); do
+        aspetta una DIALOG || { sbaglio "message $i of $attesi did not open"; kill $pidP; return; }
+        m=$(delTipo DIALOG)
+        intera "message $i" "$m" $((sx + sl / 2)) $((sy + sh / 2))
+        wmctrl -i -c "$m"
+        aspetta eval '[[ -z $(delTipo DIALOG) ]]' || sbaglio "message $i did not close"
+    done
+    aspetta una NORMAL || { sbaglio "no main window"; kill $pidP; return; }
+    principale=$(delTipo NORMAL)
+    aspetta eval 'stato $principale | grep -q _NET_WM_STATE_FULLSCREEN' ||
+        sbaglio "the main window is not in the full-screen state: $(stato "$principale")"
+    [[ -z $(delTipo DIALOG) ]] || sbaglio "a message more than the $attesi expected"
+    [[ $(voci) -eq 1 ]] || sbaglio "the taskbar lists $(voci) windows with the splash still there"
+    aspetta eval '[[ -z $(delTipo SPLASH) ]]' || sbaglio "the splash stays"
+    [[ $(voci) -eq 1 ]] || sbaglio "the taskbar lists $(voci) windows"
+    [[ $(cornice "$principale") == "0 0 $L $H" ]] || sbaglio "the main window does not cover the screen: $(cornice "$principale")"
+
+    # Another window takes the front, then the main window comes back.
+    xmessage -name altra -center altra &
+    pidM=$!
+    aspetta eval 'finestraM=$(xdotool search --classname altra | head -1); [[ -n $finestraM ]]'
+    wmctrl -i -a "$finestraM"
+    aspetta eval 'xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf "0x%x" "$finestraM")"' ||
+        sbaglio "another window does not take the front"
+    [[ $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tail -1) == $(printf "0x%x" "$finestraM") ]] ||
+        sbaglio "another window stays under the main window"
+    kill $pidM
+    xdotool windowminimize "$principale"
+    aspetta eval 'stato $principale | grep -q "window state: Iconic"' || sbaglio "the main window does not minimise"
+    wmctrl -i -a "$principale"
+    aspetta eval 'stato $principale | grep -q "window state: Normal"' || sbaglio "the main window does not restore"
+    stato "$principale" | grep -q _NET_WM_STATE_FULLSCREEN || sbaglio "restored, the main window is not full screen"
+    [[ $(cornice "$principale") == "0 0 $L $H" ]] || sbaglio "restored, the main window does not cover the screen"
+    echo "  main window: full screen, listed once, behind another window and back, minimised and restored"
+
+    # "Save", at its place on the main page.
+    sleep 0.5
+    read -r x y < <(echo $((1747 * L / 15360)) $((2430 * H / 11520)))
+    xdotool mousemove "$x" "$y" click 1
+    if aspetta una DIALOG; then
+        m=$(delTipo DIALOG)
+        intera "Save dialog" "$m" $((L / 2)) $((H / 2))
+        wmctrl -i -c "$m"
+        aspetta eval '[[ -z $(delTipo DIALOG) ]]' || sbaglio "the Save dialog did not close"
+    else
+        sbaglio "no Save dialog"
+    fi
+
+    wmctrl -i -c "$principale"
+    aspetta finito || { sbaglio "closing the main window did not end the program"; kill $pidP; }
+    wait $pidP 2>/dev/null
+    [[ -z $impostazioni || $(sha256sum <"$impostazioni") == "$prima" ]] || sbaglio "closing wrote the settings"
+    echo "  closed by the desktop: the program ended, no settings written"
+}
+
+for dimensione in 800x600 1920x1080 3840x2160; do
+    L=${dimensione%x*}
+    H=${dimensione#*x}
+    echo "$dimensione:"
+    Xvfb -displayfd 3 -screen 0 "${dimensione}x24" -nolisten tcp 3>"$prova/display" 2>/dev/null &
+    pidX=$!
+    aspetta test -s "$prova/display" || { sbaglio "Xvfb did not start"; break; }
+    export DISPLAY=:$(cat "$prova/display")
+    HOME=$prova openbox --sm-disable >/dev/null 2>&1 &
+    pidWM=$!
+    aspetta eval 'wmctrl -m 2>/dev/null | grep -q Openbox' || { sbaglio "openbox did not start"; break; }
+
+    # No data folder can be made: the start says so.
+    casa=$prova/casa_$dimensione
+    mkdir -p "$casa/.local"
+    : >"$casa/.local/share"
+    echo " a data folder that cannot be made"
+    avvio "$casa" 1
+    # The user's folder with settings it cannot read, and an earlier
+    # version's beside the program: the start says both.
+    casa=$prova/utente_$dimensione
+    mkdir -p "$casa/.local/share/VelmoraKOV/Dati"
+    printf 'illeggibile' >"$casa/.local/share/VelmoraKOV/Dati/Impostazioni.txt"
+    echo " unreadable settings and an earlier version's folder"
+    avvio "$casa" 2 "$casa/.local/share/VelmoraKOV/Dati/Impostazioni.txt"
+
+    kill $pidWM $pidX
+    wait $pidWM $pidX 2>/dev/null
+    pidWM=
+    pidX=
+done
+[[ $errori -eq 0 ]] && echo "The windows are whole and where the user looks, under a window manager"
+exit $errori
