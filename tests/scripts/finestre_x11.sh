@@ -41,12 +41,10 @@ trap finisci EXIT
 errori=0
 sbaglio() { echo "FAILED ($dimensione): $*" >&2; errori=1; }
 
-# A program beside its shipped data, as installed, with an earlier version's
-# folder beside it that holds other settings.
-mkdir -p "$prova/usr/bin" "$prova/usr/share/velmorakov" "$prova/usr/share/VelmoraKOV/Dati"
+# A program beside its shipped data, as installed.
+mkdir -p "$prova/usr/bin" "$prova/usr/share/velmorakov"
 cp "$programma" "$prova/usr/bin/velmorakov"
 cp -r "$distribuiti" "$prova/usr/share/velmorakov/"
-printf '"altre"\r\n' >"$prova/usr/share/VelmoraKOV/Dati/Impostazioni.txt"
 
 # Waits up to 20 s for a command to succeed.
 aspetta() {
@@ -56,14 +54,30 @@ aspetta() {
     done
     return 1
 }
+aspettaPoco() {
+    for _ in $(seq 10); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 finestre() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'; }
-# The program's windows the window manager keeps, with the type given.
+# The program's windows the window manager keeps, of the type given (the
+# first one named: those after it are for window managers that lack it).
 delTipo() {
     local w
     for w in $(finestre); do
         xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '"VelmoraKOV"' || continue
-        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1\b" && echo "$w"
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "= _NET_WM_WINDOW_TYPE_$1\b" && echo "$w"
     done
+}
+# Closes a window as the desktop does, until it is gone.
+chiudi() {
+    for _ in $(seq 20); do
+        wmctrl -i -c "$1" 2>/dev/null
+        aspettaPoco eval "! finestre | grep -qx $1" && return 0
+    done
+    return 1
 }
 # What a taskbar lists: a normal window, not a dialog of another, not asked
 # to be left out.
@@ -89,8 +103,9 @@ cornice() {
     [[ ${#e[@]} -eq 4 ]] || e=(0 0 0 0)
     echo $((x - e[0])) $((y - e[2])) $((l + e[0] + e[1])) $((h + e[2] + e[3]))
 }
-# Whole on the screen, and when a centre is given, centred on it within
-# the guess Qt makes of a frame it does not know yet.
+# Whole on the screen, and when a centre is given, centred on it: within the
+# frame Qt guesses before the window manager adds one (a title bar of 40 and
+# borders of 10, where openbox's are 20 and 1).
 intera() {
     local nome=$1 x y l h
     read -r x y l h < <(cornice "$2")
@@ -98,7 +113,7 @@ intera() {
         sbaglio "$nome not whole on the screen: ${l}x$h at $x,$y"
     if [[ $# -gt 2 ]]; then
         local dx=$((x + l / 2 - $3)) dy=$((y + h / 2 - $4))
-        ((dx * dx + dy * dy <= 40 * 40)) ||
+        ((dx >= -20 && dx <= 20 && dy >= -60 && dy <= 20)) ||
             sbaglio "$nome not centred where the user looks ($3,$4): ${l}x$h at $x,$y"
     fi
     echo "  $nome: ${l}x$h at $x,$y"
@@ -127,10 +142,14 @@ avvio() {
         aspetta una DIALOG || { sbaglio "message $i of $attesi did not open"; kill $pidP; return; }
         m=$(delTipo DIALOG)
         intera "message $i" "$m" $((sx + sl / 2)) $((sy + sh / 2))
-        wmctrl -i -c "$m"
-        aspetta eval '[[ -z $(delTipo DIALOG) ]]' || sbaglio "message $i did not close"
+        chiudi "$m" || sbaglio "message $i did not close"
     done
-    aspetta una NORMAL || { sbaglio "no main window"; kill $pidP; return; }
+    aspetta una NORMAL || {
+        sbaglio "no main window: $(for w in $(finestre); do xprop -id "$w" WM_NAME _NET_WM_WINDOW_TYPE; done)
+$(cat "$prova/programma.log")"
+        kill $pidP
+        return
+    }
     principale=$(delTipo NORMAL)
     aspetta eval 'stato $principale | grep -q _NET_WM_STATE_FULLSCREEN' ||
         sbaglio "the main window is not in the full-screen state: $(stato "$principale")"
@@ -165,8 +184,7 @@ avvio() {
     if aspetta una DIALOG; then
         m=$(delTipo DIALOG)
         intera "Save dialog" "$m" $((L / 2)) $((H / 2))
-        wmctrl -i -c "$m"
-        aspetta eval '[[ -z $(delTipo DIALOG) ]]' || sbaglio "the Save dialog did not close"
+        chiudi "$m" || sbaglio "the Save dialog did not close"
     else
         sbaglio "no Save dialog"
     fi
@@ -182,13 +200,14 @@ for dimensione in 800x600 1920x1080 3840x2160; do
     L=${dimensione%x*}
     H=${dimensione#*x}
     echo "$dimensione:"
+    rm -f "$prova/display"
     Xvfb -displayfd 3 -screen 0 "${dimensione}x24" -nolisten tcp 3>"$prova/display" 2>/dev/null &
     pidX=$!
     aspetta test -s "$prova/display" || { sbaglio "Xvfb did not start"; break; }
     export DISPLAY=:$(cat "$prova/display")
-    HOME=$prova openbox --sm-disable >/dev/null 2>&1 &
+    HOME=$prova openbox --sm-disable >"$prova/openbox.log" 2>&1 &
     pidWM=$!
-    aspetta eval 'wmctrl -m 2>/dev/null | grep -q Openbox' || { sbaglio "openbox did not start"; break; }
+    aspetta eval 'wmctrl -m 2>/dev/null | grep -q Openbox' || { sbaglio "openbox did not start: $(cat "$prova/openbox.log")"; break; }
 
     # No data folder can be made: the start says so.
     casa=$prova/casa_$dimensione
@@ -197,12 +216,16 @@ for dimensione in 800x600 1920x1080 3840x2160; do
     echo " a data folder that cannot be made"
     avvio "$casa" 1
     # The user's folder with settings it cannot read, and an earlier
-    # version's beside the program: the start says both.
+    # version's folder with other settings beside the program: the start
+    # says both.
     casa=$prova/utente_$dimensione
     mkdir -p "$casa/.local/share/VelmoraKOV/Dati"
     printf 'illeggibile' >"$casa/.local/share/VelmoraKOV/Dati/Impostazioni.txt"
+    mkdir -p "$prova/usr/share/VelmoraKOV/Dati"
+    printf '"altre"\r\n' >"$prova/usr/share/VelmoraKOV/Dati/Impostazioni.txt"
     echo " unreadable settings and an earlier version's folder"
     avvio "$casa" 2 "$casa/.local/share/VelmoraKOV/Dati/Impostazioni.txt"
+    rm -r "$prova/usr/share/VelmoraKOV"
 
     kill $pidWM $pidX
     wait $pidWM $pidX 2>/dev/null
