@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -189,7 +188,7 @@ void ImpostaAvvisoUscita(AvvisoUscita avviso) { Avviso() = std::move(avviso); }
 
 void MostraAvviso(QWidget* genitore, const QString& titolo, const QString& testo) {
     if (Avviso()) Avviso()(genitore, titolo, testo);
-    else QMessageBox::warning(GenitoreInVista(genitore), titolo, testo);
+    else Avvertimento(genitore, titolo, testo);
 }
 
 void EsciDalSoftware(FinestraPrincipale& f) {

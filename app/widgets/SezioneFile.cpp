@@ -44,13 +44,14 @@ PulsanteVB* Pulsante(FinestraPrincipale& f, const char* nome, float l, const cha
 namespace {
 
 // As QFileDialog's own static functions, on a dialog no bigger than the
-// screen: Qt's own size is taller than 600 pixels.
+// screen (Qt's own is taller than 600 pixels) and centred.
 std::optional<QString> Scegli(QWidget* genitore, const QString& titolo, const QString& filtro,
                               const QString& proposto, QFileDialog::AcceptMode modo) {
     QFileDialog d(GenitoreInVista(genitore), titolo, proposto, filtro);
     d.setAcceptMode(modo);
     d.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     EntroLoSchermo(d);
+    AlCentro(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return Scelto(d.selectedFiles().constFirst());
 }
@@ -68,7 +69,7 @@ std::optional<QString> DialogoFileQt::salva(QWidget* genitore, const QString& ti
 }
 
 void AvvisiQt::avviso(QWidget* genitore, const QString& titolo, const QString& testo) {
-    QMessageBox::warning(GenitoreInVista(genitore), titolo, testo);
+    Avvertimento(genitore, titolo, testo);
 }
 
 bool AvvisiQt::domanda(QWidget* genitore, const QString& titolo, const QString& testo) {
@@ -79,6 +80,7 @@ bool AvvisiQt::domanda(QWidget* genitore, const QString& titolo, const QString& 
     // Nothing is written unless the user says so.
     m.setDefaultButton(no);
     m.setEscapeButton(no);
+    AlCentro(m);
     m.exec();
     return m.clickedButton() == si;
 }

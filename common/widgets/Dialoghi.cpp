@@ -2,17 +2,52 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace vk {
 
 namespace {
 
+// What a window manager adds before it says so: Qt's own guess.
+constexpr int Bordo = 10, Titolo = 40;
+
 bool FinestraInVista(const QWidget* w) {
     if (!w || !w->isVisible() || w->isMinimized()) return false;
     const Qt::WindowType t = w->windowType();
     return t == Qt::Window || t == Qt::Dialog || t == Qt::SplashScreen;
 }
+
+QRect AreaLibera(const QDialog& d) {
+    const QWidget* sopra = d.parentWidget() ? d.parentWidget()->window() : nullptr;
+    const QScreen* s = sopra ? sopra->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+// Places the dialog once it has its size, which a message box takes only in
+// its own show event, and before its window is shown.
+class Centratore : public QObject {
+public:
+    explicit Centratore(QDialog& d) : QObject(&d) { d.installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show) return false;
+        auto* d = static_cast<QDialog*>(o);
+        d->removeEventFilter(this);
+        QCoreApplication::sendEvent(d, e);
+        const QRect libero = AreaLibera(*d);
+        const QWidget* sopra = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+        QRect r(QPoint(), d->size());
+        r.moveCenter(FinestraInVista(sopra) ? sopra->frameGeometry().center() : libero.center());
+        if (!libero.isEmpty()) {
+            r.moveLeft(std::max(libero.left() + Bordo, std::min(r.left(), libero.right() - Bordo - r.width())));
+            r.moveTop(std::max(libero.top() + Titolo, std::min(r.top(), libero.bottom() - Bordo - r.height())));
+        }
+        d->move(r.topLeft());
+        deleteLater();
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -25,14 +60,19 @@ QWidget* GenitoreInVista(QWidget* genitore) {
 }
 
 void EntroLoSchermo(QDialog& d) {
-    const QWidget* sopra = d.parentWidget() ? d.parentWidget()->window() : nullptr;
-    const QScreen* s = sopra ? sopra->screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    // The frame is not known before the window manager adds it: Qt's own
-    // guess when it centres a dialog, a title bar of 40 and borders of 10.
-    const QSize libero = s->availableGeometry().size() - QSize(2 * 10, 40 + 10);
-    d.setMinimumSize(d.minimumSizeHint().boundedTo(libero));
-    d.resize(d.size().boundedTo(libero));
+    const QRect libero = AreaLibera(d);
+    if (libero.isEmpty()) return;
+    const QSize massimo = libero.size() - QSize(2 * Bordo, Titolo + Bordo);
+    d.setMinimumSize(d.minimumSizeHint().boundedTo(massimo));
+    d.resize(d.size().boundedTo(massimo));
+}
+
+void AlCentro(QDialog& d) { new Centratore(d); }
+
+void Avvertimento(QWidget* genitore, const QString& titolo, const QString& testo) {
+    QMessageBox m(QMessageBox::Warning, titolo, testo, QMessageBox::Ok, GenitoreInVista(genitore));
+    AlCentro(m);
+    m.exec();
 }
 
 }  // namespace vk

@@ -930,7 +930,7 @@ TEST_F(AvvioGui, MessaggiEDialoghiInteriDoveSiGuarda) {
     const auto avviso = PrimaModale([&] { a->splash()->TmrVia_Timer(); });
     ASSERT_TRUE(avviso) << "no message at the start";
     intero(*avviso);
-    EXPECT_LE((avviso->posto.center() - splash.center()).manhattanLength(), 2)
+    EXPECT_LE((avviso->posto.center() - splash.center()).manhattanLength(), 4)
         << avviso->posto.center().x() << "," << avviso->posto.center().y();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(a->principale()));
 

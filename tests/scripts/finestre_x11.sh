@@ -103,9 +103,9 @@ cornice() {
     [[ ${#e[@]} -eq 4 ]] || e=(0 0 0 0)
     echo $((x - e[0])) $((y - e[2])) $((l + e[0] + e[1])) $((h + e[2] + e[3]))
 }
-# Whole on the screen, and when a centre is given, centred on it: within the
-# frame Qt guesses before the window manager adds one (a title bar of 40 and
-# borders of 10, where openbox's are 20 and 1).
+# Whole on the screen, and when a centre is given, centred on it (what is
+# placed before the window manager adds a frame is the window within it:
+# the frame's title bar lifts its middle a little).
 intera() {
     local nome=$1 x y l h
     read -r x y l h < <(cornice "$2")
@@ -113,7 +113,7 @@ intera() {
         sbaglio "$nome not whole on the screen: ${l}x$h at $x,$y"
     if [[ $# -gt 2 ]]; then
         local dx=$((x + l / 2 - $3)) dy=$((y + h / 2 - $4))
-        ((dx >= -20 && dx <= 20 && dy >= -60 && dy <= 20)) ||
+        ((dx >= -10 && dx <= 10 && dy >= -20 && dy <= 10)) ||
             sbaglio "$nome not centred where the user looks ($3,$4): ${l}x$h at $x,$y"
     fi
     echo "  $nome: ${l}x$h at $x,$y"
