@@ -62,13 +62,15 @@ aspettaPoco() {
     return 1
 }
 finestre() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'; }
-# The program's windows the window manager keeps, of the type given (the
-# first one named: those after it are for window managers that lack it).
+# The program's windows the window manager keeps, of the type given: the
+# first standard one named (KDE's own, and the fallbacks after it, are not
+# openbox's).
 delTipo() {
-    local w
+    local w t
     for w in $(finestre); do
         xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '"VelmoraKOV"' || continue
-        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "= _NET_WM_WINDOW_TYPE_$1\b" && echo "$w"
+        t=$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/^[^=]*=//' | grep -o '\b_NET_WM_WINDOW_TYPE_[A-Z]*' | head -1)
+        [[ $t == "_NET_WM_WINDOW_TYPE_$1" ]] && echo "$w"
     done
 }
 # Closes a window as the desktop does, until it is gone.
