@@ -39,10 +39,6 @@ PulsanteVB* Pulsante(FinestraPrincipale& f, const char* nome, float l, const cha
     return b;
 }
 
-}  // namespace
-
-namespace {
-
 // As QFileDialog's own static functions, on a dialog no bigger than the
 // screen (Qt's own is taller than 600 pixels) and centred.
 std::optional<QString> Scegli(QWidget* genitore, const QString& titolo, const QString& filtro,

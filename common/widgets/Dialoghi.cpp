@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 
 namespace vk {
 
