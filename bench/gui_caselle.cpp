@@ -97,24 +97,44 @@ struct Risultato {
     double durata = 0;   // from the first key until the last was handled, ms
 };
 
+// A 1 ms timer that notes the longest wait between two turns of the event
+// loop while it runs.
+class Battito {
+public:
+    explicit Battito(const QElapsedTimer& orologio) : orologio_(orologio) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 ora = orologio_.nsecsElapsed();
+            stallo_ = std::max(stallo_, ora - ultimo_);
+            ultimo_ = ora;
+        });
+    }
+    void avvia() {
+        timer_.start();
+        ultimo_ = orologio_.nsecsElapsed();
+    }
+    // The longest wait, ms.
+    double ferma() {
+        timer_.stop();
+        return static_cast<double>(stallo_) / 1e6;
+    }
+
+private:
+    const QElapsedTimer& orologio_;
+    QTimer timer_;
+    qint64 ultimo_ = 0, stallo_ = 0;
+};
+
 // Posts the sequence to w from another thread, each event at its time, while
 // this thread runs the event loop with a timer that notes every turn.
 Risultato Esegui(QWidget* w, const Sequenza& s) {
     QElapsedTimer orologio;
     orologio.start();
-    qint64 ultimo = orologio.nsecsElapsed(), stallo = 0;
-    QTimer battito;
-    battito.setTimerType(Qt::PreciseTimer);
-    battito.setInterval(1);
-    QObject::connect(&battito, &QTimer::timeout, [&] {
-        const qint64 ora = orologio.nsecsElapsed();
-        stallo = std::max(stallo, ora - ultimo);
-        ultimo = ora;
-    });
+    Battito battito(orologio);
     QCoreApplication::processEvents();
     Fine fine;
-    battito.start();
-    ultimo = orologio.nsecsElapsed();
+    battito.avvia();
     const auto inizio = std::chrono::steady_clock::now();
     std::thread invio([&] {
         for (const Evento& e : s) {
@@ -128,8 +148,7 @@ Risultato Esegui(QWidget* w, const Sequenza& s) {
     invio.join();
     // The paint after the last key.
     QTest::qWait(30);
-    battito.stop();
-    return {static_cast<double>(stallo) / 1e6, durata};
+    return {battito.ferma(), durata};
 }
 
 bool SuX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -158,33 +177,24 @@ private:
 Risultato EseguiSuX(QWidget* w, const char* tasto, int n, int passo) {
     QElapsedTimer orologio;
     orologio.start();
-    qint64 ultimo = orologio.nsecsElapsed(), stallo = 0;
-    QTimer battito;
-    battito.setTimerType(Qt::PreciseTimer);
-    battito.setInterval(1);
-    QObject::connect(&battito, &QTimer::timeout, [&] {
-        const qint64 ora = orologio.nsecsElapsed();
-        stallo = std::max(stallo, ora - ultimo);
-        ultimo = ora;
-    });
+    Battito battito(orologio);
     QCoreApplication::processEvents();
     Contatore contatore(orologio);
     w->installEventFilter(&contatore);
     QStringList argomenti{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(passo)};
     for (int i = 0; i < n; ++i) argomenti << QString::fromUtf8(tasto);
     QProcess xdotool;
-    battito.start();
-    ultimo = orologio.nsecsElapsed();
+    battito.avvia();
     const qint64 inizio = orologio.nsecsElapsed();
     xdotool.start(QStringLiteral("xdotool"), argomenti);
     while (contatore.premuti < n && orologio.nsecsElapsed() - inizio < 60'000'000'000LL)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     xdotool.waitForFinished();
     QTest::qWait(30);
-    battito.stop();
+    const double stallo = battito.ferma();
     w->removeEventFilter(&contatore);
     if (contatore.premuti < n) std::fprintf(stderr, "%d of %d keys arrived\n", contatore.premuti, n);
-    return {static_cast<double>(stallo) / 1e6, static_cast<double>(contatore.ultimo - inizio) / 1e6};
+    return {stallo, static_cast<double>(contatore.ultimo - inizio) / 1e6};
 }
 
 // A text of n characters made of the pattern repeated.

@@ -172,6 +172,20 @@ protected:
         return v;
     }
 
+    // Runs f on each name and description box, its screen open.
+    void PerOgniNome(const std::function<void(QPlainTextEdit*)>& f) {
+        for (const auto& [apre, chiude, nome] :
+             {std::tuple{"", "", "TxtNomeTemperamento"}, std::tuple{"", "", "TxtDescrizione"},
+              std::tuple{"cmdMostraFrequenze", "cmdTorna", "TxtNomeDelTemperamento"}}) {
+            SCOPED_TRACE(nome);
+            if (*apre) Clic(QString::fromUtf8(apre));
+            auto* e = Trova<QPlainTextEdit>(QString::fromUtf8(nome));
+            ASSERT_NE(e, nullptr);
+            f(e);
+            if (*chiude) Clic(QString::fromUtf8(chiude));
+        }
+    }
+
     static QString Testo(QWidget* w) {
         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
         return static_cast<QLineEdit*>(w)->text();
@@ -523,13 +537,7 @@ TEST_F(Incolla, UnTestoComuneVaACapoTraLeParole) {
     const QString parole = QStringLiteral(
         "Temperamento inequabile con quattro quinte ristrette di un quarto di comma pitagorico e le altre giuste "
         "tale che le tonalit\u00E0 vicine suonano pi\u00F9 pure e quelle lontane pi\u00F9 aspre come si sente");
-    for (const auto& [apre, chiude, nome] : {std::tuple{"", "", "TxtNomeTemperamento"},
-                                             std::tuple{"", "", "TxtDescrizione"},
-                                             std::tuple{"cmdMostraFrequenze", "cmdTorna", "TxtNomeDelTemperamento"}}) {
-        SCOPED_TRACE(nome);
-        if (*apre) Clic(QString::fromUtf8(apre));
-        auto* e = Trova<QPlainTextEdit>(QString::fromUtf8(nome));
-        ASSERT_NE(e, nullptr);
+    PerOgniNome([&](QPlainTextEdit* e) {
         for (const QString& t : {QString(LunghezzaMassimaTesto, u'7'), parole}) {
             e->setPlainText(t);
             QCoreApplication::processEvents();
@@ -543,8 +551,7 @@ TEST_F(Incolla, UnTestoComuneVaACapoTraLeParole) {
                 }
             }
         }
-        if (*chiude) Clic(QString::fromUtf8(chiude));
-    }
+    });
 }
 
 // A box that keeps the Tab key types a Tab where there is room for it and
@@ -601,13 +608,7 @@ TEST_F(Incolla, LeParoleVannoACapoAncheAccantoAUnTrattoSenzaACapo) {
         {"digits, then words", cifre + u' ', parole, true},
         {"words, then digits", parole, cifre, false},
     };
-    for (const auto& [apre, chiude, nome] : {std::tuple{"", "", "TxtNomeTemperamento"},
-                                             std::tuple{"", "", "TxtDescrizione"},
-                                             std::tuple{"cmdMostraFrequenze", "cmdTorna", "TxtNomeDelTemperamento"}}) {
-        SCOPED_TRACE(nome);
-        if (*apre) Clic(QString::fromUtf8(apre));
-        auto* e = Trova<QPlainTextEdit>(QString::fromUtf8(nome));
-        ASSERT_NE(e, nullptr);
+    PerOgniNome([&](QPlainTextEdit* e) {
         for (const auto& c : casi) {
             SCOPED_TRACE(c.caso);
             const QString t = c.prima + c.dopo;
@@ -632,8 +633,7 @@ TEST_F(Incolla, LeParoleVannoACapoAncheAccantoAUnTrattoSenzaACapo) {
             QTest::keyClick(e, Qt::Key_Backspace);
             EXPECT_EQ(FiniDelleRighe(e), fini);
         }
-        if (*chiude) Clic(QString::fromUtf8(chiude));
-    }
+    });
 }
 
 class TempiIncolla : public Incolla {};
