@@ -286,37 +286,31 @@ fs::path PrimoNomeLibero(const fs::path& file) {
     return NomeAccanto(file, n);
 }
 
-// The write, after moving aside a file that could not be taken and still
-// cannot; that file goes back in its place when the write fails.
-template <class Scrivi>
-bool Salva(const StatoPrincipale& s, const fs::path& file, std::string* errore, fs::path* conservato, Scrivi scrivi) {
+// The write through the writer, which refuses shipped data: not the file,
+// nor one beside it. Once it takes the file, a file that could not be taken
+// and still cannot is moved aside first, and goes back in its place when
+// the write fails.
+bool Salva(const StatoPrincipale& s, const Scrittore& scrittore, const fs::path& file, std::string* errore,
+           fs::path* conservato) {
     if (conservato) conservato->clear();
-    // Shipped data is read, never written: not the file, nor one beside it.
-    if (s.percorsi.SolaLettura) {
-        if (errore) *errore = "i dati in uso sono quelli distribuiti con il programma, che il programma non scrive.";
-        return false;
-    }
-    if (const auto d = CartellaDistribuita(s.percorsi, file)) {
-        if (errore)
-            *errore = "il file \xC3\xA8 nei " + DatiDistribuiti(*d) + ".";
-        return false;
-    }
     fs::path messo;
-    fs::path bersaglio;
-    // Another start may have written it since: a file that reads whole is replaced as usual.
-    const auto ora = s.impostazioniScartate && s.impostazioniScartate->file == file
-                         ? Scartato(file, LeggiFile(file, DimensioneMassimaImpostazioni))
-                         : std::nullopt;
-    if (ora && ora->forma == FormaScartata::NonIntero) {
-        bersaglio = FileCollegato(file);
+    const fs::path bersaglio = FileCollegato(file);
+    auto mettiDaParte = [&] {
+        // Another start may have written it since: a file that reads whole is replaced as usual.
+        const auto ora = s.impostazioniScartate && s.impostazioniScartate->file == file
+                             ? Scartato(file, LeggiFile(file, DimensioneMassimaImpostazioni))
+                             : std::nullopt;
+        if (!ora || ora->forma != FormaScartata::NonIntero) return true;
         auto m = MettiDaParte(bersaglio, s.impostazioniScartate->accanto, errore);
-        if (!m) return false;
-        messo = std::move(*m);
-    }
+        if (m) messo = std::move(*m);
+        return m.has_value();
+    };
+    const auto esito = scrittore.scrivi(file, TestoImpostazioni(RaccogliImpostazioni(s)), errore, mettiDaParte);
+    if (esito == Scrittore::Esito::Rifiutato && errore) *errore = "il file \xC3\xA8 nei " + *errore + ".";
+    if (esito != Scrittore::Esito::Scritto && !messo.empty() && RinominaSenzaSostituire(messo, bersaglio) == 0)
+        messo.clear();
     if (conservato) *conservato = messo;
-    if (scrivi(TestoImpostazioni(RaccogliImpostazioni(s)))) return true;
-    if (!messo.empty() && RinominaSenzaSostituire(messo, bersaglio) == 0 && conservato) conservato->clear();
-    return false;
+    return esito == Scrittore::Esito::Scritto;
 }
 
 }  // namespace
@@ -336,7 +330,7 @@ void CaricaImpostazioni(StatoPrincipale& s, const std::filesystem::path& file) {
         const bool scrive = !s.percorsi.SolaLettura;
         if (scartato->forma == FormaScartata::NonIntero && scrive)
             scartato->accanto = PrimoNomeLibero(FileCollegato(file));
-        if (!scartato->collegato.empty() && CartellaDistribuita(s.percorsi, scartato->collegato)) {
+        if (!scartato->collegato.empty() && s.percorsi.Scrittura.rifiuta(scartato->collegato)) {
             scartato->motivo.back() = ',';
             scartato->motivo += " nei " + DatiDistribuiti({}) + ".";
             scartato->collegato.clear();
@@ -366,13 +360,13 @@ std::string DescriviCosaResta(const std::filesystem::path& file) {
 
 bool SalvaImpostazioni(const StatoPrincipale& s, const std::filesystem::path& file, std::string* errore,
                        std::filesystem::path* conservato) {
-    return Salva(s, file, errore, conservato, [&](std::string_view byte) { return ScriviByte(file, byte, errore); });
+    return Salva(s, s.percorsi.Scrittura, file, errore, conservato);
 }
 
 bool SalvaImpostazioni(const StatoPrincipale& s, const std::filesystem::path& file, const ScrittoreFile& scrivi,
                        std::filesystem::path* conservato) {
     if (!scrivi) return false;
-    return Salva(s, file, nullptr, conservato, [&](std::string_view byte) { return scrivi(file, byte); });
+    return Salva(s, Scrittore(s.percorsi.Scrittura.distribuite(), scrivi), file, nullptr, conservato);
 }
 
 }  // namespace vk

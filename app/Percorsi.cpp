@@ -122,8 +122,8 @@ const char* PercheIlletto(EsitoFile e) {
 // Copies the tree `da` into the folder `a`, each file through the checked
 // writer; links are followed. With `tieni`, what `a` already holds stays.
 // `salta` names an entry of `da` left out.
-bool CopiaAlbero(const fs::path& da, const fs::path& a, bool tieni, std::string* motivo, std::string_view salta = {},
-                 int livello = 0) {
+bool CopiaAlbero(const fs::path& da, const fs::path& a, bool tieni, std::string* motivo,
+                 const Scrittore::Scrivi& scrivi, std::string_view salta = {}, int livello = 0) {
     // Links may make a folder hold itself.
     if (livello > 32) return Rifiuta(motivo, da, "troppe cartelle una dentro l'altra");
     std::error_code e;
@@ -138,14 +138,14 @@ bool CopiaAlbero(const fs::path& da, const fs::path& a, bool tieni, std::string*
         const fs::path sorgente = i->path(), destinazione = a / nome;
         std::error_code s;
         if (fs::is_directory(fs::status(sorgente, s))) {
-            if (!CopiaAlbero(sorgente, destinazione, tieni, motivo, {}, livello + 1)) return false;
+            if (!CopiaAlbero(sorgente, destinazione, tieni, motivo, scrivi, {}, livello + 1)) return false;
             continue;
         }
         if (tieni && fs::exists(fs::symlink_status(destinazione, s))) continue;
         const LetturaFile letto = LeggiFile(sorgente);
         if (letto.esito != EsitoFile::Ok) return Rifiuta(motivo, sorgente, PercheIlletto(letto.esito));
         std::string perche;
-        if (!ScriviByte(destinazione, letto.byte, &perche)) return Rifiuta(motivo, destinazione, perche);
+        if (!scrivi(destinazione, letto.byte, &perche)) return Rifiuta(motivo, destinazione, perche);
     }
     if (e) return Rifiuta(motivo, da, e.message());
     return true;
@@ -153,18 +153,22 @@ bool CopiaAlbero(const fs::path& da, const fs::path& a, bool tieni, std::string*
 
 }  // namespace
 
-bool CopiaInstallazione(const std::string& da, const std::string& a, std::string* motivo) {
+bool CopiaInstallazione(const std::string& da, const std::string& a, std::string* motivo,
+                        const Scrittore::Scrivi& dato) {
+    const Scrittore::Scrivi scrivi = dato ? dato : [](const fs::path& f, std::string_view b, std::string* errore) {
+        return ScriviByte(f, b, errore);
+    };
     std::error_code e;
     const fs::path origine(da), destinazione(a);
     fs::create_directories(destinazione, e);
     if (e) return Rifiuta(motivo, destinazione, e.message());
     // Everything but the data folder: the user's own files stay as they are.
-    if (!CopiaAlbero(origine, destinazione, true, motivo, "Dati")) return false;
+    if (!CopiaAlbero(origine, destinazione, true, motivo, scrivi, "Dati")) return false;
     const fs::path dati = destinazione / "Dati";
     if (fs::is_directory(dati, e)) return true;
     const fs::path nuova = destinazione / "Dati.nuova";
     fs::remove_all(nuova, e);
-    bool ok = CopiaAlbero(origine / "Dati", nuova, false, motivo);
+    bool ok = CopiaAlbero(origine / "Dati", nuova, false, motivo, scrivi);
     if (ok) {
         fs::rename(nuova, dati, e);
         if (e) ok = Rifiuta(motivo, dati, e.message());
@@ -187,20 +191,6 @@ OperazioniDisco DiscoReale() { return {CartellaPresenteSulDisco, CopiaInstallazi
 
 namespace {
 
-// The path with its links followed as far as it exists, absolute and
-// normal, with no trailing separator.
-fs::path Risolto(const fs::path& p) {
-    std::error_code e;
-    fs::path r = fs::weakly_canonical(fs::absolute(p, e), e);
-    if (e) r = p.lexically_normal();
-    if (!r.has_filename() && r.has_relative_path()) r = r.parent_path();
-    return r;
-}
-
-bool Dentro(const fs::path& file, const fs::path& cartella) {
-    return std::mismatch(cartella.begin(), cartella.end(), file.begin(), file.end()).first == cartella.end();
-}
-
 bool CartellaScrivibile(const std::string& c) {
     return !c.empty() && CartellaPresenteSulDisco(c) && ::access(c.c_str(), W_OK) == 0;
 }
@@ -209,19 +199,19 @@ bool CartellaScrivibile(const std::string& c) {
 bool GiaNota(const fs::path& radice, const std::string& precedente) {
     const auto elenco = LeggiByte(radice / NomeCartellePrecedenti);
     if (!elenco) return false;
-    const fs::path cercata = Risolto(precedente);
+    const fs::path cercata = PercorsoRisolto(precedente);
     for (size_t i = 0; i < elenco->size();) {
         const size_t fine = std::min(elenco->find('\n', i), elenco->size());
-        if (Risolto(elenco->substr(i, fine - i)) == cercata) return true;
+        if (PercorsoRisolto(elenco->substr(i, fine - i)) == cercata) return true;
         i = fine + 1;
     }
     return false;
 }
 
-bool Annota(const fs::path& radice, const std::string& precedente) {
+bool Annota(const Scrittore& scrittore, const fs::path& radice, const std::string& precedente) {
     std::string elenco = LeggiByte(radice / NomeCartellePrecedenti).value_or("");
     if (!elenco.empty() && elenco.back() != '\n') elenco += '\n';
-    return ScriviByte(radice / NomeCartellePrecedenti, elenco + precedente + "\n");
+    return scrittore.scrive(radice / NomeCartellePrecedenti, elenco + precedente + "\n");
 }
 
 // Whether `precedente` holds a file that `utente` lacks or holds otherwise.
@@ -238,19 +228,6 @@ bool HaAltriFile(const fs::path& precedente, const fs::path& utente) {
 
 }  // namespace
 
-std::string DatiDistribuiti(const std::string& cartella) {
-    return "dati distribuiti con il programma" + (cartella.empty() ? "" : ", \"" + cartella + "\"") +
-           ", che il programma non scrive";
-}
-
-std::optional<std::string> CartellaDistribuita(const PercorsiFile& p, const std::filesystem::path& file) {
-    if (p.Distribuite.empty()) return std::nullopt;
-    const fs::path f = Risolto(FileCollegato(file));
-    for (const std::string& d : p.Distribuite)
-        if (Dentro(f, Risolto(d))) return d;
-    return std::nullopt;
-}
-
 namespace {
 
 // The user's folder in use: an earlier version's beside the program that
@@ -264,8 +241,8 @@ PercorsiFile CercaPrecedente(PercorsiFile r, const CartelleUtente& u, const std:
     if (!CartellaPresenteSulDisco(precedente) || GiaNota(utente, precedente)) return r;
     if (HaAltriFile(precedente, utente))
         r.CartellaPrecedente = precedente;
-    else if (!CartellaDistribuita(r, utente))
-        Annota(utente, precedente);
+    else
+        Annota(r.Scrittura, utente, precedente);
     return r;
 }
 
@@ -273,20 +250,36 @@ PercorsiFile CercaPrecedente(PercorsiFile r, const CartelleUtente& u, const std:
 
 PercorsiFile CercaPercorsiScrivibili(const std::vector<std::string>& candidate, const CartelleUtente& u,
                                      Piattaforma p, const OperazioniDisco& disco, PercorsiFile iniziali) {
-    PercorsiFile r = CercaPercorsi(candidate, p, disco.presente, std::move(iniziali));
     const std::string s(1, Separatore(p));
     const std::string radice = "VelmoraKOV" + s;
     // Every folder but the user's is shipped data or an earlier version's,
     // which is only the source of the user's copy: the program writes
     // nowhere else, so a configure, a reinstall or a removed build tree
-    // cannot take the user's choices with it.
-    r.Distribuite.clear();
-    for (const std::string& c : candidate)
-        if (c != u.dati) r.Distribuite.push_back(c + radice);
+    // cannot take the user's choices with it. The user's folder is the last
+    // candidate; an earlier version's that is the user's own (an install
+    // under ~/.local) is the user's too. A shipped folder stays in the list
+    // however the user's is spelled.
+    std::vector<std::string> distribuite;
+    const bool ultimaDellUtente =
+        !candidate.empty() && !u.dati.empty() && PercorsoRisolto(candidate.back()) == PercorsoRisolto(u.dati);
+    const size_t fine = candidate.size() - (ultimaDellUtente ? 1 : 0);
+    for (size_t i = 0; i < fine; ++i)
+        if (candidate[i] != u.precedente || PercorsoRisolto(candidate[i]) != PercorsoRisolto(u.dati))
+            distribuite.push_back(candidate[i] + radice);
+    Scrittore scrittore(std::move(distribuite));
+    // A user's folder inside shipped data, by any spelling or link, is not
+    // the user's: the data is read where it was shipped, and the copy into
+    // it is refused.
+    const std::string destinazione = u.dati + radice;
+    const bool dentro = ultimaDellUtente && scrittore.rifiuta(destinazione);
+    std::vector<std::string> cercate = candidate;
+    if (dentro) cercate.pop_back();
+    PercorsiFile r = CercaPercorsi(cercate, p, disco.presente, std::move(iniziali));
+    r.Scrittura = std::move(scrittore);
     if (r.CartellaDati.empty()) return r;
     // The data folder is base + "VelmoraKOV/Dati/"; the installation is base + "VelmoraKOV/".
     const std::string base = r.CartellaDati.substr(0, r.CartellaDati.size() - (radice + "Dati" + s).size());
-    if (base == u.dati) return CercaPrecedente(r, u, radice);  // the user's own folder, from an earlier start
+    if (base == u.dati && !dentro) return CercaPrecedente(r, u, radice);  // the user's own, from an earlier start
     // No folder of the user's: the one found is read where it is, and saving
     // is proposed where the user can write.
     auto solaLettura = [&](std::string cartella, std::string motivo) {
@@ -297,16 +290,13 @@ PercorsiFile CercaPercorsiScrivibili(const std::vector<std::string>& candidate, 
     if (u.dati.empty())
         return solaLettura({}, "n\xC3\xA9 XDG_DATA_HOME n\xC3\xA9 HOME indicano una cartella con un percorso "
                                "assoluto, e l'account dell'utente non ne ha una.");
-    const std::string destinazione = u.dati + radice;
-    if (const auto d = CartellaDistribuita(r, destinazione))
-        return solaLettura(destinazione, "\xC3\xA8 dentro i " + DatiDistribuiti(*d) + ".");
     std::string motivo;
-    if (!disco.copia(base + radice, destinazione, &motivo)) return solaLettura(destinazione, motivo);
+    if (!r.Scrittura.copia(base + radice, destinazione, &motivo, disco.copia)) return solaLettura(destinazione, motivo);
     PercorsiFile copiati = CercaPercorsi({u.dati}, p, disco.presente, r);
     if (copiati.CartellaDati != destinazione + "Dati" + s)
         return solaLettura(destinazione, "dopo la copia la cartella \"Dati\" non c'\xC3\xA8.");
     // What was carried over is not told of later, when the user's copy has changed.
-    if (!u.precedente.empty() && base == u.precedente) Annota(destinazione, base + radice);
+    if (!u.precedente.empty() && base == u.precedente) Annota(copiati.Scrittura, destinazione, base + radice);
     return CercaPrecedente(copiati, u, radice);
 }
 
@@ -335,7 +325,7 @@ namespace {
 
 // The shipped folder in use, as the user knows it.
 std::string DatiInUso(const PercorsiFile& p) {
-    return CartellaDistribuita(p, p.CartellaDati).value_or(p.CartellaDati);
+    return p.Scrittura.rifiuta(p.CartellaDati).value_or(p.CartellaDati);
 }
 
 }  // namespace
@@ -365,8 +355,8 @@ fs::path RadiceDati(const PercorsiFile& p) { return fs::path(p.CartellaDati).par
 }  // namespace
 
 bool RicordaCartellaPrecedente(const PercorsiFile& p) {
-    if (p.CartellaPrecedente.empty() || p.SolaLettura || CartellaDistribuita(p, RadiceDati(p))) return false;
-    return Annota(RadiceDati(p), p.CartellaPrecedente);
+    if (p.CartellaPrecedente.empty()) return false;
+    return Annota(p.Scrittura, RadiceDati(p), p.CartellaPrecedente);
 }
 
 std::string DescriviCartellaPrecedente(const PercorsiFile& p) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Scrittore.h"
+
 namespace vk {
 
 // Why the data in use is the shipped data, read where it lies: the user's
@@ -22,10 +24,11 @@ struct PercorsiFile {
     std::string CartellaDati;   // with its trailing separator; empty when none found
     std::string FileApertura;   // where the Open dialog first starts
     std::string FileNuovo;      // what the Save dialog always proposes; empty when none found
-    // The shipped folders (each ".../VelmoraKOV/"): the installs', the build
-    // tree's and the one an earlier version wrote beside the program, which
-    // is only copied from. Nothing of the program writes into them.
-    std::vector<std::string> Distribuite;
+    // The program's writer, made from the shipped folders (each
+    // ".../VelmoraKOV/"): the installs', the build tree's and the one an
+    // earlier version wrote beside the program, which is only copied from.
+    // Nothing of the program writes into them.
+    Scrittore Scrittura;
     // Set when CartellaDati is one of them: it is read, nothing is written.
     std::optional<DatiInSolaLettura> SolaLettura;
     // An earlier version's folder beside the program ("../share/VelmoraKOV/")
@@ -76,8 +79,9 @@ PercorsiFile CercaPercorsi(const std::vector<std::string>& candidate, Piattaform
 struct OperazioniDisco {
     CartellaPresente presente;
     // Copies the folder `da` into `a` (both ending in "/"), keeping what `a`
-    // already holds; true when all of it is there, else false and the reason.
-    std::function<bool(const std::string& da, const std::string& a, std::string* motivo)> copia;
+    // already holds, each file through the writer it is given; true when all
+    // of it is there, else false and the reason.
+    Scrittore::Copia copia;
 };
 OperazioniDisco DiscoReale();
 
@@ -85,9 +89,11 @@ OperazioniDisco DiscoReale();
 // user lacks, each written whole or not at all (every byte checked, then
 // renamed into place), the data folder last and whole (copied beside, then
 // renamed), so a copy cut short leaves no data folder for the probe to find
-// and the next start copies again what is missing. On failure returns false
-// and, when asked, the file and the reason.
-bool CopiaInstallazione(const std::string& da, const std::string& a, std::string* motivo = nullptr);
+// and the next start copies again what is missing. Each file is written by
+// `scrivi` (ScriviByte when none). On failure returns false and, when
+// asked, the file and the reason.
+bool CopiaInstallazione(const std::string& da, const std::string& a, std::string* motivo = nullptr,
+                        const Scrittore::Scrivi& scrivi = {});
 
 // The user's folders as the probe needs them, each ending in "/".
 struct CartelleUtente {
@@ -118,14 +124,6 @@ PercorsiFile CercaPercorsiScrivibili(const std::vector<std::string>& candidate, 
 PercorsiFile CercaPercorsiDaAmbiente(const std::string& cartellaEseguibile, const char* xdgDataHome,
                                      const char* home, const std::function<std::string()>& account = CasaDellAccount);
 PercorsiFile CercaPercorsiDelSistema(const std::string& cartellaEseguibile);
-
-// The shipped folder of `p` that holds `file` once its links are followed;
-// nullopt when none does.
-std::optional<std::string> CartellaDistribuita(const PercorsiFile& p, const std::filesystem::path& file);
-// The words of every write refused there, in Italian: "dati distribuiti con
-// il programma, "<cartella>", che il programma non scrive" (no folder named
-// when it is empty).
-std::string DatiDistribuiti(const std::string& cartella);
 
 // The file in the user's "VelmoraKOV/" that lists, one a line, the earlier
 // versions' folders it was copied from, found to hold all of, or the start

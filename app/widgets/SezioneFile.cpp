@@ -8,7 +8,6 @@
 
 #include "app/widgets/FinestraPrincipale.h"
 #include "common/widgets/Dialoghi.h"
-#include "common/widgets/FileSicuro.h"
 #include "common/widgets/PulsanteVB.h"
 #include "model/FileTemperamento.h"
 
@@ -119,15 +118,10 @@ void SezioneFile::SalvaTemperamento() {
 
     const Salvataggio p = PreparaSalvataggio(s.temperamento);
     // What Open would refuse (a name typed past the longest item) is not
-    // written; nor is anything into the shipped data.
-    const bool rifiutato = p.rifiuto.motivo != MotivoRifiuto::Nessuno;
-    const std::filesystem::path percorso(QFile::encodeName(*scelto).toStdString());
-    const auto distribuita = CartellaDistribuita(s.percorsi, percorso);
-    QString errore;
-    if (rifiutato) {
-        errore = QString::fromStdString(DescriviMotivo(p.rifiuto));
-    } else if (distribuita) {
-        errore = QString::fromStdString("\xC3\xA8 nei " + DatiDistribuiti(*distribuita) + ": scegli un'altra cartella.");
+    // written; the writer refuses the shipped data.
+    std::string errore;
+    if (p.rifiuto.motivo != MotivoRifiuto::Nessuno) {
+        errore = DescriviMotivo(p.rifiuto);
     } else if (!p.cambiati.empty()) {
         // Characters the file cannot keep are written changed only if the user agrees.
         const QString domanda =
@@ -138,13 +132,17 @@ void SezioneFile::SalvaTemperamento() {
         if (!avvisi_->domanda(&f_, QString::fromUtf8(TitoloSalva), domanda)) return;
     }
     // Whatever fails, a file that was there is left whole: say so only of one that was.
+    const std::filesystem::path percorso(QFile::encodeName(*scelto).toStdString());
     const bool presente = FilePresente(percorso);
-    if (rifiutato || distribuita || !ScriviFileSicuro(*scelto, p.byte, &errore)) {
-        QString testo =
-            QStringLiteral("Il temperamento non \u00e8 stato salvato nel file \"%1\":\n%2").arg(*scelto, errore);
-        if (presente) testo += QStringLiteral("\nUn file gi\u00e0 presente con quel nome \u00e8 rimasto com'era.");
-        avvisi_->avviso(&f_, QString::fromUtf8(TitoloSalva), testo);
+    if (errore.empty()) {
+        const auto esito = s.percorsi.Scrittura.scrivi(percorso, p.byte, &errore);
+        if (esito == Scrittore::Esito::Scritto) return;
+        if (esito == Scrittore::Esito::Rifiutato) errore = "\xC3\xA8 nei " + errore + ": scegli un'altra cartella.";
     }
+    QString testo = QStringLiteral("Il temperamento non \u00e8 stato salvato nel file \"%1\":\n%2")
+                        .arg(*scelto, QString::fromLocal8Bit(errore.c_str()));
+    if (presente) testo += QStringLiteral("\nUn file gi\u00e0 presente con quel nome \u00e8 rimasto com'era.");
+    avvisi_->avviso(&f_, QString::fromUtf8(TitoloSalva), testo);
 }
 
 SezioneFile* InstallaSezioneFile(FinestraPrincipale& f) { return new SezioneFile(f); }

@@ -832,7 +832,7 @@ TEST_F(CartellaTemporanea, NeiDatiDistribuitiNonSiScriveNulla) {
     scrivi(f, SoloCR(Scelte));
     StatoPrincipale s;
     s.percorsi.CartellaDati = (distribuiti / "Dati").string() + "/";
-    s.percorsi.Distribuite = {distribuiti.string() + "/"};
+    s.percorsi.Scrittura = Scrittore({distribuiti.string() + "/"});
     s.percorsi.SolaLettura = DatiInSolaLettura{"/casa/VelmoraKOV/", "disco pieno"};
     CaricaImpostazioni(s, f);
     ASSERT_TRUE(s.impostazioniScartate);
@@ -841,7 +841,10 @@ TEST_F(CartellaTemporanea, NeiDatiDistribuitiNonSiScriveNulla) {
     EXPECT_TRUE(detto.ends_with("Si usano i valori di progetto. Il file resta com'\xC3\xA8.")) << detto;
     std::string errore;
     EXPECT_FALSE(SalvaImpostazioni(s, f, &errore));
-    EXPECT_EQ(errore, "i dati in uso sono quelli distribuiti con il programma, che il programma non scrive.");
+    EXPECT_EQ(errore, "il file \xC3\xA8 nei dati distribuiti con il programma, \"" + distribuiti.string() +
+                          "/\", che il programma non scrive.");
+    EXPECT_EQ(LeggiByte(f), SoloCR(Scelte));
+    EXPECT_EQ(std::distance(fs::directory_iterator(distribuiti / "Dati"), {}), 1);
 
     // The user's own folder, whose settings file is a link into the shipped data.
     scrivi(f, Scelte);

@@ -9,7 +9,9 @@
 #include <map>
 #include <set>
 
+#include "app/Impostazioni.h"
 #include "app/Percorsi.h"
+#include "app/StatoPrincipale.h"
 #include "common/LetturaFile.h"
 #include "common/ScritturaFile.h"
 #include "tests/comune/CartellaProva.h"
@@ -187,7 +189,7 @@ struct DiscoFinto {
     bool copiaRiesce = true;
     OperazioniDisco operazioni() {
         return {[this](const std::string& c) { return presenti.count(c) > 0; },
-                [this](const std::string& da, const std::string& a, std::string* motivo) {
+                [this](const std::string& da, const std::string& a, std::string* motivo, const Scrittore::Scrivi&) {
                     copie.emplace_back(da, a);
                     if (copiaRiesce) presenti.insert(a + "Dati/");
                     else *motivo = "disco pieno";
@@ -249,7 +251,7 @@ TEST(Percorsi, UnaInstallazioneDiSistemaSiCopiaNellUtente) {
         std::vector<std::string> distribuite;
         for (const std::string& b : candidate)
             if (b != utente) distribuite.push_back(b + "VelmoraKOV/");
-        EXPECT_EQ(p.Distribuite, distribuite) << c.nome;
+        EXPECT_EQ(p.Scrittura.distribuite(), distribuite) << c.nome;
         if (*c.copiaDa) {
             ASSERT_EQ(d.copie.size(), 1u) << c.nome;
             EXPECT_EQ(d.copie[0].first, c.copiaDa) << c.nome;
@@ -313,8 +315,7 @@ TEST(Percorsi, NullaSiScriveNeiDatiDistribuiti) {
     fs::create_directories(t / "altrove");
     fs::create_symlink(distribuiti / "Temperamenti", t / "altrove/collegata");
     fs::create_symlink(distribuiti / "Temperamenti/Nuovo.txt", t / "altrove/Nuovo.txt");
-    PercorsiFile p;
-    p.Distribuite = {distribuiti.string() + "/"};
+    const Scrittore p({distribuiti.string() + "/"});
     struct Caso {
         fs::path file;
         bool distribuito;
@@ -331,12 +332,12 @@ TEST(Percorsi, NullaSiScriveNeiDatiDistribuiti) {
         {t / "altrove/Mio.txt", false},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(CartellaDistribuita(p, c.file), c.distribuito ? std::optional(p.Distribuite[0]) : std::nullopt)
+        EXPECT_EQ(p.rifiuta(c.file), c.distribuito ? std::optional(p.distribuite()[0]) : std::nullopt)
             << c.file;
     // A relative path is taken from the current folder.
     const fs::path qui = fs::current_path();
     fs::current_path(distribuiti);
-    EXPECT_TRUE(CartellaDistribuita(p, "Dati/Impostazioni.txt"));
+    EXPECT_TRUE(p.rifiuta("Dati/Impostazioni.txt"));
     fs::current_path(qui);
 
     // A user's folder that lies in the shipped data is not written either:
@@ -351,6 +352,66 @@ TEST(Percorsi, NullaSiScriveNeiDatiDistribuiti) {
     EXPECT_EQ(q.SolaLettura->motivo, "\xC3\xA8 dentro i dati distribuiti con il programma, \"" + distribuiti.string() +
                                          "/\", che il programma non scrive.");
     EXPECT_FALSE(fs::exists(dentro));
+}
+
+// A data home that is a shipped folder, however it is spelled: the start
+// reads the shipped data there and says so, and every write of the program
+// into it (the first copy, Save, Ok, the record of an earlier folder) is
+// refused by the writer with its words, the shipped files left as they were.
+TEST(Percorsi, UnaCasaDeiDatiNeiDatiDistribuitiNonSiScriveComunqueScritta) {
+    prova::CartellaProva t;
+    const fs::path share = t / "albero/share";
+    const fs::path distribuiti = share / "velmorakov/VelmoraKOV";
+    Scrivi(distribuiti / "Dati/Impostazioni.txt", "distribuite");
+    Scrivi(distribuiti / "Temperamenti/Equabile.txt", "equabile");
+    fs::create_directories(t / "albero/bin");
+    fs::create_symlink(share / "velmorakov", t / "collegamento");
+    auto contenuto = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& v : fs::recursive_directory_iterator(share))
+            m[v.path().string()] = v.is_regular_file() ? Leggi(v.path()) : "";
+        return m;
+    };
+    const auto prima = contenuto();
+    const std::string casa = (t / "casa").string();
+    const std::string parole = "dati distribuiti con il programma, \"" + distribuiti.string() +
+                               "/\", che il programma non scrive";
+    const std::string casi[] = {(share / "velmorakov").string(), (share / "velmorakov").string() + "/",
+                                (share / "./velmorakov").string(), (share / "velmorakov/.").string(),
+                                (t / "collegamento").string()};
+    for (const std::string& xdg : casi) {
+        SCOPED_TRACE(xdg);
+        const PercorsiFile p = CercaPercorsiDaAmbiente((t / "albero/bin").string(), xdg.c_str(), casa.c_str());
+        // The first copy: refused, and the start says so.
+        EXPECT_EQ(p.CartellaDati, (distribuiti / "Dati").string() + "/");
+        ASSERT_TRUE(p.SolaLettura);
+        EXPECT_EQ(p.SolaLettura->motivo, "\xC3\xA8 dentro i " + parole + ".");
+        EXPECT_TRUE(DescriviSolaLettura(p).ends_with("Si usano i dati distribuiti con il programma, in \"" +
+                                                     distribuiti.string() +
+                                                     "/\", in sola lettura: all'uscita le impostazioni non saranno "
+                                                     "salvate, e i temperamenti si salvano in un'altra cartella. La "
+                                                     "prossima partenza prover\xC3\xA0 di nuovo a copiarla."));
+        // Save, into the shipped temperaments by the home's spelling.
+        const fs::path home = fs::path(xdg) / "VelmoraKOV";
+        std::string errore;
+        for (const char* nome : {"Temperamenti/Equabile.txt", "Temperamenti/Mio.txt"}) {
+            EXPECT_EQ(p.Scrittura.scrivi(home / nome, "scritto", &errore), Scrittore::Esito::Rifiutato);
+            EXPECT_EQ(errore, parole);
+        }
+        // Ok, into the settings file by the home's spelling and by the one in use.
+        StatoPrincipale s;
+        s.percorsi = p;
+        s.LinguaNote = "FR";
+        for (const fs::path& f : {home / "Dati/Impostazioni.txt", PercorsoImpostazioni(p.CartellaDati)}) {
+            EXPECT_FALSE(SalvaImpostazioni(s, f, &errore)) << f;
+            EXPECT_EQ(errore, "il file \xC3\xA8 nei " + parole + ".");
+        }
+        // The record of an earlier version's folder.
+        PercorsiFile q = p;
+        q.CartellaPrecedente = (share / "VelmoraKOV").string() + "/";
+        EXPECT_FALSE(RicordaCartellaPrecedente(q));
+        EXPECT_EQ(contenuto(), prima);
+    }
 }
 
 TEST(Percorsi, LaPrimaPartenzaCopiaSulDiscoELeSeguentiUsanoLaCopia) {
@@ -390,8 +451,11 @@ TEST(Percorsi, UnaInstallazioneNelPrefissoDellUtenteSiCopiaENonSiUsaAlPosto) {
     Scrivi(installata / "Temperamenti/Equabile.txt", "equabile installato");
     const std::string utente = (casa / ".local/share").string() + "/";
     const auto candidate = CartelleCandidate(Piattaforma::Linux, (casa / ".local/bin").string(), utente);
+    // "../share/" beside the program is the user's own folder here.
+    CartelleUtente u = Utente(utente);
+    u.precedente = CartellaAccantoAlProgramma((casa / ".local/bin").string());
 
-    const PercorsiFile p = CercaPercorsiScrivibili(candidate, Utente(utente), Piattaforma::Linux, DiscoReale());
+    const PercorsiFile p = CercaPercorsiScrivibili(candidate, u, Piattaforma::Linux, DiscoReale());
     EXPECT_EQ(p.CartellaDati, utente + "VelmoraKOV/Dati/");
     EXPECT_EQ(Leggi(p.CartellaDati + "Impostazioni.txt"), "predefinite");
     EXPECT_EQ(Leggi(p.FileApertura), "equabile installato");
@@ -400,7 +464,7 @@ TEST(Percorsi, UnaInstallazioneNelPrefissoDellUtenteSiCopiaENonSiUsaAlPosto) {
     Scrivi(p.CartellaDati + "Impostazioni.txt", "mie");
     Scrivi(p.FileApertura, "mio equabile");
     Scrivi(installata / "Temperamenti/Equabile.txt", "equabile reinstallato");
-    const PercorsiFile q = CercaPercorsiScrivibili(candidate, Utente(utente), Piattaforma::Linux, DiscoReale());
+    const PercorsiFile q = CercaPercorsiScrivibili(candidate, u, Piattaforma::Linux, DiscoReale());
     EXPECT_EQ(q.CartellaDati, p.CartellaDati);
     EXPECT_EQ(Leggi(q.CartellaDati + "Impostazioni.txt"), "mie");
     EXPECT_EQ(Leggi(q.FileApertura), "mio equabile");

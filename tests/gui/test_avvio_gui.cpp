@@ -553,6 +553,9 @@ TEST_F(AvvioGui, SenzaUnaCartellaDeiDatiScrivibileIDatiDistribuitiRestanoComEran
     const fs::path chiusa = dir_ / "chiusa";
     fs::create_directories(chiusa);
     fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_symlink(albero / "share/velmorakov", dir_ / "collegamento");
+    const std::string dentro = "\xC3\xA8 dentro i dati distribuiti con il programma, \"" + distribuiti.string() +
+                               "/\", che il programma non scrive.";
     struct Caso {
         const char* nome;
         std::optional<std::string> xdg, home;
@@ -567,6 +570,15 @@ TEST_F(AvvioGui, SenzaUnaCartellaDeiDatiScrivibileIDatiDistribuitiRestanoComEran
          !fs::is_directory("/sys/kernel")},
         {"XDG_DATA_HOME attraverso un file normale", (dir_ / "un file/dati").string(), casa.string(),
          "Not a directory", false},
+        // The shipped folder itself, by any spelling.
+        {"XDG_DATA_HOME i dati distribuiti", (albero / "share/velmorakov").string(), casa.string(), dentro.c_str(),
+         false},
+        {"XDG_DATA_HOME i dati distribuiti con la barra", (albero / "share/velmorakov/").string(), casa.string(),
+         dentro.c_str(), false},
+        {"XDG_DATA_HOME i dati distribuiti con un punto", (albero / "share/./velmorakov").string(), casa.string(),
+         dentro.c_str(), false},
+        {"XDG_DATA_HOME un collegamento ai dati distribuiti", (dir_ / "collegamento").string(), casa.string(),
+         dentro.c_str(), false},
         {"senza HOME n\xC3\xA9 XDG_DATA_HOME, e l'account senza casa", std::nullopt, std::nullopt,
          "c'\xC3\xA8 una cartella per i dati dell'utente:\nn\xC3\xA9 XDG_DATA_HOME n\xC3\xA9 HOME indicano una "
          "cartella con un percorso assoluto, e l'account dell'utente non ne ha una.",

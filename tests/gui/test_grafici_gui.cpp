@@ -337,7 +337,7 @@ TEST_F(GraficiGui, SalvataggioFallitoDiceDelFileSoloSeCera) {
     // Past the size limit of the cases under one, far below Save's own.
     stato_.temperamento.Descrizione = std::string(4000, 'd');
     const fs::path distribuiti = cartella_ / "distribuiti" / "VelmoraKOV";
-    stato_.percorsi.Distribuite = {distribuiti.string() + "/"};
+    stato_.percorsi.Scrittura = Scrittore({distribuiti.string() + "/"});
     struct Caso {
         const char* come;
         std::function<fs::path(const fs::path&)> prepara;  // in an empty folder, the name chosen

@@ -1,0 +1,65 @@
+#include "app/Scrittore.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace vk {
+
+namespace fs = std::filesystem;
+
+fs::path PercorsoRisolto(const fs::path& p) {
+    std::error_code e;
+    fs::path r = fs::weakly_canonical(fs::absolute(p, e), e);
+    if (e) r = p.lexically_normal();
+    if (!r.has_filename() && r.has_relative_path()) r = r.parent_path();
+    return r;
+}
+
+std::string DatiDistribuiti(const std::string& cartella) {
+    return "dati distribuiti con il programma" + (cartella.empty() ? "" : ", \"" + cartella + "\"") +
+           ", che il programma non scrive";
+}
+
+namespace {
+
+bool Dentro(const fs::path& file, const fs::path& cartella) {
+    return std::mismatch(cartella.begin(), cartella.end(), file.begin(), file.end()).first == cartella.end();
+}
+
+}  // namespace
+
+Scrittore::Scrittore(std::vector<std::string> distribuite, ScrittoreFile disco)
+    : distribuite_(std::move(distribuite)), disco_(std::move(disco)) {}
+
+// The one place that asks whether a path is shipped data: both sides are
+// resolved, so ".", "..", a trailing separator or a link change nothing.
+std::optional<std::string> Scrittore::rifiuta(const fs::path& file) const {
+    if (distribuite_.empty()) return std::nullopt;
+    const fs::path f = PercorsoRisolto(FileCollegato(file));
+    for (const std::string& d : distribuite_)
+        if (Dentro(f, PercorsoRisolto(d))) return d;
+    return std::nullopt;
+}
+
+Scrittore::Esito Scrittore::scrivi(const fs::path& file, std::string_view byte, std::string* errore,
+                                   const std::function<bool()>& prima) const {
+    if (const auto d = rifiuta(file)) {
+        if (errore) *errore = DatiDistribuiti(*d);
+        return Esito::Rifiutato;
+    }
+    if (prima && !prima()) return Esito::NonScritto;
+    const bool scritto = disco_ ? disco_(file, byte) : ScriviByte(file, byte, errore);
+    return scritto ? Esito::Scritto : Esito::NonScritto;
+}
+
+bool Scrittore::copia(const std::string& da, const std::string& a, std::string* motivo, const Copia& copia) const {
+    if (const auto d = rifiuta(a)) {
+        if (motivo) *motivo = "\xC3\xA8 dentro i " + DatiDistribuiti(*d) + ".";
+        return false;
+    }
+    return copia(da, a, motivo, [this](const fs::path& file, std::string_view byte, std::string* errore) {
+        return scrive(file, byte, errore);
+    });
+}
+
+}  // namespace vk
