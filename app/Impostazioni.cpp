@@ -189,10 +189,13 @@ std::string DescriviImpostazioniScartate(const ImpostazioniScartate& i) {
     switch (i.forma) {
         case FormaScartata::NonIntero:
             seguito = "Il file resta com'\xC3\xA8";
-            // Shipped data: "Ok" writes nothing, and the start says so apart.
-            seguito += i.accanto.empty() ? "." : "; con \"Ok\" all'uscita sar\xC3\xA0 conservato come \"" +
-                                                     i.accanto.string() +
-                                                     "\" e le impostazioni saranno scritte in un file nuovo.";
+            // Shipped data read in place: "Ok" writes nothing, and the start says so apart.
+            if (!i.nonSalvabili.empty())
+                seguito += ", e con \"Ok\" all'uscita le impostazioni non si potranno salvare: " + i.nonSalvabili;
+            else
+                seguito += i.accanto.empty() ? "." : "; con \"Ok\" all'uscita sar\xC3\xA0 conservato come \"" +
+                                                         i.accanto.string() +
+                                                         "\" e le impostazioni saranno scritte in un file nuovo.";
             break;
         case FormaScartata::Cartella:
             seguito = "La cartella resta com'\xC3\xA8, e con \"Ok\" all'uscita le impostazioni non si potranno salvare.";
@@ -202,7 +205,8 @@ std::string DescriviImpostazioniScartate(const ImpostazioniScartate& i) {
             break;
         case FormaScartata::CollegamentoRotto:
             seguito = i.collegato.empty()
-                          ? "Con \"Ok\" all'uscita le impostazioni non si potranno salvare."
+                          ? "Con \"Ok\" all'uscita le impostazioni non si potranno salvare" +
+                                (i.nonSalvabili.empty() ? "." : ": " + i.nonSalvabili)
                           : "Con \"Ok\" all'uscita le impostazioni saranno scritte in \"" + i.collegato.string() +
                                 "\", il file che il collegamento indica.";
             break;
@@ -211,9 +215,17 @@ std::string DescriviImpostazioniScartate(const ImpostazioniScartate& i) {
            "\nSi usano i valori di progetto. " + seguito;
 }
 
+std::string DescriviImpostazioniNonSalvabili(const std::filesystem::path& file, const std::string& perche) {
+    return "Con \"Ok\" all'uscita le impostazioni non si potranno salvare nel file \"" + file.string() + "\":\n" +
+           perche;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// Ok's words for a settings file in shipped data.
+std::string NeiDatiDistribuiti(const std::string& parole) { return "il file \xC3\xA8 nei " + parole + "."; }
 
 // What is in place of a file that is not a regular one: a folder, a FIFO, a
 // device or a socket; nullopt for anything else.
@@ -306,7 +318,7 @@ bool Salva(const StatoPrincipale& s, const Scrittore& scrittore, const fs::path&
         return m.has_value();
     };
     const auto esito = scrittore.scrivi(file, TestoImpostazioni(RaccogliImpostazioni(s)), errore, mettiDaParte);
-    if (esito == Scrittore::Esito::Rifiutato && errore) *errore = "il file \xC3\xA8 nei " + *errore + ".";
+    if (esito == Scrittore::Esito::Rifiutato && errore) *errore = NeiDatiDistribuiti(*errore);
     if (esito != Scrittore::Esito::Scritto && !messo.empty() && RinominaSenzaSostituire(messo, bersaglio) == 0)
         messo.clear();
     if (conservato) *conservato = messo;
@@ -324,23 +336,36 @@ std::optional<std::filesystem::path> MettiDaParte(const std::filesystem::path& f
 
 void CaricaImpostazioni(StatoPrincipale& s, const std::filesystem::path& file) {
     s.impostazioniScartate.reset();
+    s.impostazioniNonSalvabili.clear();
+    // Shipped data read in place is said apart: nothing will be kept beside
+    // it, nor written through a link.
+    const bool scrive = !s.percorsi.SolaLettura;
+    // What will keep "Ok" from writing, so that the start promises only what it will do.
+    const auto impedimento = scrive ? s.percorsi.Scrittura.impedimento(file) : std::nullopt;
+    const std::string perche =
+        !impedimento ? std::string() : impedimento->distribuita ? NeiDatiDistribuiti(impedimento->motivo) : impedimento->motivo;
     const LetturaFile l = LeggiFile(file, DimensioneMassimaImpostazioni);
-    if (auto scartato = Scartato(file, l)) {
-        // Shipped data read in place: nothing will be kept beside it, nor written through a link.
-        const bool scrive = !s.percorsi.SolaLettura;
-        if (scartato->forma == FormaScartata::NonIntero && scrive)
-            scartato->accanto = PrimoNomeLibero(FileCollegato(file));
-        if (!scartato->collegato.empty() && s.percorsi.Scrittura.rifiuta(scartato->collegato)) {
-            scartato->motivo.back() = ',';
-            scartato->motivo += " nei " + DatiDistribuiti({}) + ".";
-            scartato->collegato.clear();
-        }
-        if (!scrive) scartato->collegato.clear();
-        s.impostazioniScartate = std::move(*scartato);
+    auto scartato = Scartato(file, l);
+    if (!scartato) {
+        s.impostazioniNonSalvabili = perche;
+        if (l.esito == EsitoFile::Ok) ApplicaImpostazioni(s, ImpostazioniDaTesto(l.byte, RaccogliImpostazioni(s)));
         return;
     }
-    if (l.esito != EsitoFile::Ok) return;
-    ApplicaImpostazioni(s, ImpostazioniDaTesto(l.byte, RaccogliImpostazioni(s)));
+    if (scartato->forma == FormaScartata::NonIntero) {
+        if (scrive && !impedimento) scartato->accanto = PrimoNomeLibero(FileCollegato(file));
+        scartato->nonSalvabili = perche;
+    }
+    if (!scartato->collegato.empty() && impedimento) {
+        if (impedimento->distribuita) {
+            scartato->motivo.back() = ',';
+            scartato->motivo += " nei " + DatiDistribuiti({}) + ".";
+        } else {
+            scartato->nonSalvabili = perche;
+        }
+        scartato->collegato.clear();
+    }
+    if (!scrive) scartato->collegato.clear();
+    s.impostazioniScartate = std::move(*scartato);
 }
 
 std::string DescriviCosaResta(const std::filesystem::path& file) {

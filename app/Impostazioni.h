@@ -134,6 +134,9 @@ struct ImpostazioniScartate {
     std::string motivo;             // what is wrong, in Italian
     FormaScartata forma = FormaScartata::NonIntero;
     std::filesystem::path collegato;  // CollegamentoRotto: the file "Ok" will write; empty when none
+    // Why "Ok" will not be able to write the file where it would (a shipped
+    // folder, a folder that cannot be written), as a clause; empty when it can.
+    std::string nonSalvabili;
 };
 // The names beside the file that "Ok" tries in turn: "<file>.illeggibile",
 // then "<file>.illeggibile.2" and on, with no end.
@@ -142,6 +145,9 @@ std::filesystem::path NomeAccanto(const std::filesystem::path& file, int n);
 // what "Ok" will do (where the file will be kept, where the settings go, or
 // that they cannot be saved).
 std::string DescriviImpostazioniScartate(const ImpostazioniScartate& i);
+// The start-up message when the file was read, or is not there, but "Ok"
+// will not be able to write it, and `perche` says why; in Italian.
+std::string DescriviImpostazioniNonSalvabili(const std::filesystem::path& file, const std::string& perche);
 // After "Ok" could not write the file, in Italian: what is in its place now.
 std::string DescriviCosaResta(const std::filesystem::path& file);
 
@@ -152,7 +158,8 @@ std::optional<std::filesystem::path> MettiDaParte(const std::filesystem::path& f
 
 // CaricaImpostazioni: reads the file and applies it; a missing file leaves
 // every item as it was, and so does anything the reading cannot take, which
-// s.impostazioniScartate then names.
+// s.impostazioniScartate then names. Whatever will keep "Ok" from writing
+// the file is found then too, for the start to say.
 // SalvaImpostazioni: writes the current state with ScriviByte, after moving
 // aside such a file if it still cannot be taken; `conservato`, when asked,
 // gets the name it is kept under, empty when none was moved or it went back.

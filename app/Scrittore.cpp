@@ -1,6 +1,10 @@
 #include "app/Scrittore.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace vk {
@@ -50,6 +54,16 @@ Scrittore::Esito Scrittore::scrivi(const fs::path& file, std::string_view byte, 
     if (prima && !prima()) return Esito::NonScritto;
     const bool scritto = disco_ ? disco_(file, byte) : ScriviByte(file, byte, errore);
     return scritto ? Esito::Scritto : Esito::NonScritto;
+}
+
+std::optional<Scrittore::Impedimento> Scrittore::impedimento(const fs::path& file) const {
+    const fs::path bersaglio = FileCollegato(file);
+    if (const auto d = rifiuta(bersaglio)) return Impedimento{d, DatiDistribuiti(*d)};
+    // The file is replaced by a rename in its folder, so the folder is what must take a write.
+    const fs::path cartella = bersaglio.has_parent_path() ? bersaglio.parent_path() : fs::path(".");
+    if (::access(cartella.c_str(), W_OK) == 0 || errno == ENOENT) return std::nullopt;
+    return Impedimento{std::nullopt, "la cartella \"" + cartella.string() + "\" non si pu\xC3\xB2 scrivere: " +
+                                         std::strerror(errno) + "."};
 }
 
 bool Scrittore::copia(const std::string& da, const std::string& a, std::string* motivo, const Copia& copia) const {

@@ -53,6 +53,17 @@ public:
         return scrivi(file, byte, errore) == Esito::Scritto;
     }
 
+    // What stands in the way of a write of `file` now, in the words the
+    // writer's refusal or the system would use: a shipped folder
+    // (`distribuita`, and `motivo` DatiDistribuiti of it), or a folder that
+    // cannot be written (`motivo` the folder and the system's reason);
+    // nullopt when nothing does.
+    struct Impedimento {
+        std::optional<std::string> distribuita;
+        std::string motivo;
+    };
+    std::optional<Impedimento> impedimento(const std::filesystem::path& file) const;
+
     // The first copy of the shipped data into the user's folder `a`, each
     // file through this writer; refused, with the reason "è dentro i " and
     // DatiDistribuiti, when `a` lies in a shipped folder.

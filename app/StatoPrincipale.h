@@ -38,6 +38,9 @@ struct StatoPrincipale {
     // Set by the settings reading when the file is there but cannot be taken
     // whole: the start says so once, and "Ok" keeps the file aside.
     std::optional<ImpostazioniScartate> impostazioniScartate;
+    // Set by the settings reading when the file was taken (or is not there)
+    // but "Ok" will not be able to write it: why, which the start says.
+    std::string impostazioniNonSalvabili;
     // The file dialog's current file name, shared by Open and Save for the
     // run: the full path last chosen; empty until then, when Open starts on
     // percorsi.FileApertura.

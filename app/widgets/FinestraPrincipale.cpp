@@ -231,6 +231,10 @@ std::unique_ptr<FinestraPrincipale> CaricaFinestraPrincipale(StatoPrincipale& s,
     if (s.impostazioniScartate)
         MostraAvviso(f.get(), QString::fromUtf8(TitoloAvvio),
                      QString::fromStdString(DescriviImpostazioniScartate(*s.impostazioniScartate)));
+    if (!s.impostazioniNonSalvabili.empty())
+        MostraAvviso(f.get(), QString::fromUtf8(TitoloAvvio),
+                     QString::fromStdString(DescriviImpostazioniNonSalvabili(PercorsoImpostazioni(s.percorsi.CartellaDati),
+                                                                             s.impostazioniNonSalvabili)));
     return f;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -871,6 +873,115 @@ TEST_F(CartellaTemporanea, NeiDatiDistribuitiNonSiScriveNulla) {
         << detto2;
     EXPECT_FALSE(SalvaImpostazioni(s, utente / "Impostazioni.txt", &errore));
     EXPECT_TRUE(fs::is_empty(distribuiti / "Dati"));
+}
+
+
+// `corpo` in a child process of a user who cannot write `cartella`, a
+// folder of the test's own: this
+// user, with the folder made read-only, or for root (who writes anywhere)
+// the user "nobody". Its exit code.
+int InUnaCartellaCheNonSiScrive(const fs::path& cartella, const std::function<int()>& corpo) {
+    // The test's folders, each made for this user alone, open to others for reading.
+    for (fs::path c = cartella; c != prova::CartellaDelTest().parent_path(); c = c.parent_path())
+        fs::permissions(c, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(cartella, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    std::cout.flush();
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        ::_exit(corpo());
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    fs::permissions(cartella, fs::perms::owner_write, fs::perm_options::add);
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+// The start says every way "Ok" will not be able to keep the choices, in
+// the words "Ok" would use, and promises nothing it will not do: a settings
+// file linked to the shipped one, a data folder that cannot be written, a
+// file that cannot be taken in such a folder. Where "Ok" can write, nothing
+// of that is said.
+TEST_F(CartellaTemporanea, LAvvioDiceOgniModoInCuiOkNonPotraSalvare) {
+    const fs::path distribuiti = dir_ / "share/velmorakov/VelmoraKOV";
+    fs::create_directories(distribuiti / "Dati");
+    scrivi(distribuiti / "Dati/Impostazioni.txt", Scelte);
+    const fs::path utente = dir_ / "utente";
+    fs::create_directories(utente);
+    const fs::path f = utente / "Impostazioni.txt";
+    StatoPrincipale s;
+    s.percorsi.CartellaDati = utente.string() + "/";
+    s.percorsi.Scrittura = Scrittore({distribuiti.string() + "/"});
+    const std::string nonSiPotranno = "Con \"Ok\" all'uscita le impostazioni non si potranno salvare";
+    const std::string neiDistribuiti = "il file \xC3\xA8 nei dati distribuiti con il programma, \"" +
+                                       distribuiti.string() + "/\", che il programma non scrive.";
+
+    // A link to the shipped settings file: read, and said it will not be written.
+    fs::create_symlink(distribuiti / "Dati/Impostazioni.txt", f);
+    CaricaImpostazioni(s, f);
+    EXPECT_EQ(s.LinguaNote, "EN");
+    EXPECT_FALSE(s.impostazioniScartate);
+    EXPECT_EQ(s.impostazioniNonSalvabili, neiDistribuiti);
+    EXPECT_EQ(DescriviImpostazioniNonSalvabili(f, s.impostazioniNonSalvabili),
+              nonSiPotranno + " nel file \"" + f.string() + "\":\n" + neiDistribuiti);
+    std::string errore;
+    EXPECT_FALSE(SalvaImpostazioni(s, f, &errore));
+    EXPECT_EQ(errore, neiDistribuiti);
+    // A link to a file of the user's, elsewhere: nothing is said, and Ok writes it.
+    fs::remove(f);
+    scrivi(dir_ / "mie.txt", Scelte);
+    fs::create_symlink(dir_ / "mie.txt", f);
+    CaricaImpostazioni(s, f);
+    EXPECT_EQ(s.impostazioniNonSalvabili, "");
+    EXPECT_TRUE(SalvaImpostazioni(s, f));
+    fs::remove(f);
+
+    // A data folder that cannot be written, with the file whole, missing, or
+    // one that cannot be taken: no promise of a place beside it.
+    const std::string chiusa = "la cartella \"" + utente.string() + "\" non si pu\xC3\xB2 scrivere: Permission denied.";
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> file;
+        bool scartato;
+    };
+    const Caso casi[] = {
+        {"intero", Scelte, false},
+        {"mancante", std::nullopt, false},
+        {"che non si prende", SoloCR(Scelte), true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.file) scrivi(f, *c.file);
+        const int esito = InUnaCartellaCheNonSiScrive(utente, [&] {
+            CaricaImpostazioni(s, f);
+            if (!c.scartato) {
+                if (s.impostazioniScartate || s.impostazioniNonSalvabili != chiusa) return 1;
+                return DescriviImpostazioniNonSalvabili(f, s.impostazioniNonSalvabili) ==
+                               nonSiPotranno + " nel file \"" + f.string() + "\":\n" + chiusa
+                           ? 0
+                           : 2;
+            }
+            if (!s.impostazioniScartate || !s.impostazioniScartate->accanto.empty()) return 3;
+            const std::string detto = DescriviImpostazioniScartate(*s.impostazioniScartate);
+            if (!detto.ends_with("Si usano i valori di progetto. Il file resta com'\xC3\xA8, e " +
+                                 std::string("con \"Ok\" all'uscita le impostazioni non si potranno salvare: ") + chiusa)) {
+                std::cerr << detto << "\n";
+                return 4;
+            }
+            return SalvaImpostazioni(s, f) ? 5 : 0;
+        });
+        EXPECT_EQ(esito, 0);
+        // Where it can be written: nothing said but what "Ok" will do.
+        CaricaImpostazioni(s, f);
+        EXPECT_EQ(s.impostazioniNonSalvabili, "");
+        if (c.scartato) {
+            ASSERT_TRUE(s.impostazioniScartate);
+            EXPECT_EQ(s.impostazioniScartate->accanto, NomeAccanto(f, 1));
+            EXPECT_TRUE(DescriviImpostazioniScartate(*s.impostazioniScartate).ends_with(" e le impostazioni saranno scritte in un file nuovo."));
+        }
+        fs::remove(f);
+    }
 }
 
 }  // namespace

@@ -794,6 +794,37 @@ TEST_F(AvvioGui, AlPostoDelFileDelleImpostazioniAltroLoDiceAllAvvio) {
     }
 }
 
+// A settings file that is a link to the shipped one: it is read, and the
+// start says "Ok" will not keep the choices, and why, as "Ok" then does.
+TEST_F(AvvioGui, UnCollegamentoAlleImpostazioniDistribuiteLoDiceAllAvvio) {
+    const fs::path distribuiti = dir_ / "share/velmorakov/VelmoraKOV";
+    fs::create_directories(distribuiti / "Dati");
+    const std::string scelte = FileImpostazioni({{2, "\"EN\""}});
+    std::ofstream(distribuiti / "Dati/Impostazioni.txt", std::ios::binary) << scelte;
+    fs::create_symlink(distribuiti / "Dati/Impostazioni.txt", file());
+    sonda_ = [&] {
+        stato_.percorsi.CartellaDati = cartellaDati_;
+        stato_.percorsi.Scrittura = Scrittore({distribuiti.string() + "/"});
+    };
+    auto a = avviatoConPrincipale();
+    EXPECT_EQ(stato_.LinguaNote, "EN");
+    const std::string perche = "il file \xC3\xA8 nei dati distribuiti con il programma, \"" + distribuiti.string() +
+                               "/\", che il programma non scrive.";
+    ASSERT_EQ(avvisiUscita_.size(), 1u);
+    EXPECT_EQ(avvisiUscita_[0].titolo, "Avvio del Programma");
+    EXPECT_EQ(avvisiUscita_[0].testo.toStdString(),
+              "Con \"Ok\" all'uscita le impostazioni non si potranno salvare nel file \"" + file().string() + "\":\n" +
+                  perche);
+    a->TmrScaricaSplash_Timer();
+    QTest::mouseClick(trova(*a, "cmdLingua"), Qt::LeftButton);
+    esc(*a);
+    ok(*a);
+    EXPECT_EQ(terminazioni_, 1);
+    ASSERT_EQ(avvisiUscita_.size(), 2u);
+    EXPECT_TRUE(avvisiUscita_[1].testo.contains(QString::fromStdString(perche)));
+    EXPECT_EQ(LeggiByte(distribuiti / "Dati/Impostazioni.txt"), scelte);
+}
+
 // The name said at start taken before "Ok" (another instance closing): the
 // file goes to the next one, and the closing says which.
 TEST_F(AvvioGui, OkDiceDoveConservaSeIlNomeDettoEPreso) {
