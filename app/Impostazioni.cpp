@@ -304,7 +304,6 @@ fs::path PrimoNomeLibero(const fs::path& file) {
 // the write fails.
 bool Salva(const StatoPrincipale& s, const Scrittore& scrittore, const fs::path& file, std::string* errore,
            fs::path* conservato) {
-    if (conservato) conservato->clear();
     fs::path messo;
     const fs::path bersaglio = FileCollegato(file);
     auto mettiDaParte = [&] {
@@ -312,10 +311,10 @@ bool Salva(const StatoPrincipale& s, const Scrittore& scrittore, const fs::path&
         const auto ora = s.impostazioniScartate && s.impostazioniScartate->file == file
                              ? Scartato(file, LeggiFile(file, DimensioneMassimaImpostazioni))
                              : std::nullopt;
-        if (!ora || ora->forma != FormaScartata::NonIntero) return true;
-        auto m = MettiDaParte(bersaglio, s.impostazioniScartate->accanto, errore);
+        const bool sposta = ora && ora->forma == FormaScartata::NonIntero;
+        auto m = sposta ? MettiDaParte(bersaglio, s.impostazioniScartate->accanto, errore) : std::nullopt;
         if (m) messo = std::move(*m);
-        return m.has_value();
+        return !sposta || m.has_value();
     };
     const auto esito = scrittore.scrivi(file, TestoImpostazioni(RaccogliImpostazioni(s)), errore, mettiDaParte);
     if (esito == Scrittore::Esito::Rifiutato && errore) *errore = NeiDatiDistribuiti(*errore);

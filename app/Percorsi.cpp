@@ -1,19 +1,15 @@
 #include "app/Percorsi.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
-#include "common/LetturaFile.h"
-#include "common/ScritturaFile.h"
+#include "app/CartellaPrecedente.h"
+#include "app/CopiaInstallazione.h"
 
 namespace vk {
 
@@ -102,148 +98,12 @@ PercorsiFile CercaPercorsi(const std::vector<std::string>& candidate, Piattaform
     return r;
 }
 
-namespace {
-
-namespace fs = std::filesystem;
-
-bool Rifiuta(std::string* motivo, const fs::path& dove, const std::string& perche) {
-    if (motivo) *motivo = "\"" + dove.string() + "\": " + perche;
-    return false;
-}
-
-const char* PercheIlletto(EsitoFile e) {
-    switch (e) {
-        case EsitoFile::Mancante: return "non si trova";
-        case EsitoFile::TroppoGrande: return "\xC3\xA8 troppo grande";
-        default: return "non si pu\xC3\xB2 leggere";
-    }
-}
-
-// Copies the tree `da` into the folder `a`, each file through the checked
-// writer; links are followed. With `tieni`, what `a` already holds stays.
-// `salta` names an entry of `da` left out.
-bool CopiaAlbero(const fs::path& da, const fs::path& a, bool tieni, std::string* motivo,
-                 const Scrittore::Scrivi& scrivi, std::string_view salta = {}, int livello = 0) {
-    // Links may make a folder hold itself.
-    if (livello > 32) return Rifiuta(motivo, da, "troppe cartelle una dentro l'altra");
-    std::error_code e;
-    fs::create_directory(a, e);
-    if (e) return Rifiuta(motivo, a, e.message());
-    // A copy cut short may have left a temporary here, even where nothing is written now.
-    RimuoviTemporaneiAvanzati(a);
-    fs::directory_iterator i(da, e);
-    for (const fs::directory_iterator fine; !e && i != fine; i.increment(e)) {
-        const fs::path nome = i->path().filename();
-        if (!salta.empty() && nome == salta) continue;
-        const fs::path sorgente = i->path(), destinazione = a / nome;
-        std::error_code s;
-        if (fs::is_directory(fs::status(sorgente, s))) {
-            if (!CopiaAlbero(sorgente, destinazione, tieni, motivo, scrivi, {}, livello + 1)) return false;
-            continue;
-        }
-        if (tieni && fs::exists(fs::symlink_status(destinazione, s))) continue;
-        const LetturaFile letto = LeggiFile(sorgente);
-        if (letto.esito != EsitoFile::Ok) return Rifiuta(motivo, sorgente, PercheIlletto(letto.esito));
-        std::string perche;
-        if (!scrivi(destinazione, letto.byte, &perche)) return Rifiuta(motivo, destinazione, perche);
-    }
-    if (e) return Rifiuta(motivo, da, e.message());
-    return true;
-}
-
-}  // namespace
-
-bool CopiaInstallazione(const std::string& da, const std::string& a, std::string* motivo,
-                        const Scrittore::Scrivi& dato) {
-    const Scrittore::Scrivi scrivi = dato ? dato : [](const fs::path& f, std::string_view b, std::string* errore) {
-        return ScriviByte(f, b, errore);
-    };
-    std::error_code e;
-    const fs::path origine(da), destinazione(a);
-    fs::create_directories(destinazione, e);
-    if (e) return Rifiuta(motivo, destinazione, e.message());
-    // Everything but the data folder: the user's own files stay as they are.
-    if (!CopiaAlbero(origine, destinazione, true, motivo, scrivi, "Dati")) return false;
-    const fs::path dati = destinazione / "Dati";
-    if (fs::is_directory(dati, e)) return true;
-    const fs::path nuova = destinazione / "Dati.nuova";
-    fs::remove_all(nuova, e);
-    bool ok = CopiaAlbero(origine / "Dati", nuova, false, motivo, scrivi);
-    if (ok) {
-        fs::rename(nuova, dati, e);
-        if (e) ok = Rifiuta(motivo, dati, e.message());
-    }
-    if (!ok) {
-        std::error_code ignora;
-        fs::remove_all(nuova, ignora);
-        return false;
-    }
-    // The new name on the disk too.
-    const int cartella = ::open(destinazione.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (cartella >= 0) {
-        ::fsync(cartella);
-        ::close(cartella);
-    }
-    return true;
-}
-
 OperazioniDisco DiscoReale() { return {CartellaPresenteSulDisco, CopiaInstallazione}; }
 
 namespace {
 
 bool CartellaScrivibile(const std::string& c) {
     return !c.empty() && CartellaPresenteSulDisco(c) && ::access(c.c_str(), W_OK) == 0;
-}
-
-// The earlier versions' folders the user's `radice` was copied from or told of.
-bool GiaNota(const fs::path& radice, const std::string& precedente) {
-    const auto elenco = LeggiByte(radice / NomeCartellePrecedenti);
-    if (!elenco) return false;
-    const fs::path cercata = PercorsoRisolto(precedente);
-    for (size_t i = 0; i < elenco->size();) {
-        const size_t fine = std::min(elenco->find('\n', i), elenco->size());
-        if (PercorsoRisolto(elenco->substr(i, fine - i)) == cercata) return true;
-        i = fine + 1;
-    }
-    return false;
-}
-
-bool Annota(const Scrittore& scrittore, const fs::path& radice, const std::string& precedente) {
-    std::string elenco = LeggiByte(radice / NomeCartellePrecedenti).value_or("");
-    if (!elenco.empty() && elenco.back() != '\n') elenco += '\n';
-    return scrittore.scrive(radice / NomeCartellePrecedenti, elenco + precedente + "\n");
-}
-
-// Whether `precedente` holds a file that `utente` lacks or holds otherwise.
-bool HaAltriFile(const fs::path& precedente, const fs::path& utente) {
-    std::error_code e;
-    for (fs::recursive_directory_iterator i(precedente, e), fine; !e && i != fine; i.increment(e)) {
-        std::error_code t;
-        if (!i->is_regular_file(t)) continue;
-        const auto suo = LeggiByte(i->path());
-        if (suo && LeggiByte(utente / i->path().lexically_relative(precedente)) != suo) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-namespace {
-
-// The user's folder in use: an earlier version's beside the program that
-// holds other files, not told of before, is named. One that holds none was
-// taken over by the user: it is recorded as known, so that its files are
-// read at one start only and a later change of the user's is no news.
-PercorsiFile CercaPrecedente(PercorsiFile r, const CartelleUtente& u, const std::string& radice) {
-    if (u.precedente.empty() || u.precedente == u.dati) return r;
-    const std::string precedente = u.precedente + radice;
-    const fs::path utente = u.dati + radice;
-    if (!CartellaPresenteSulDisco(precedente) || GiaNota(utente, precedente)) return r;
-    if (HaAltriFile(precedente, utente))
-        r.CartellaPrecedente = precedente;
-    else
-        Annota(r.Scrittura, utente, precedente);
-    return r;
 }
 
 }  // namespace
@@ -296,7 +156,8 @@ PercorsiFile CercaPercorsiScrivibili(const std::vector<std::string>& candidate, 
     if (copiati.CartellaDati != destinazione + "Dati" + s)
         return solaLettura(destinazione, "dopo la copia la cartella \"Dati\" non c'\xC3\xA8.");
     // What was carried over is not told of later, when the user's copy has changed.
-    if (!u.precedente.empty() && base == u.precedente) Annota(copiati.Scrittura, destinazione, base + radice);
+    if (!u.precedente.empty() && base == u.precedente)
+        AnnotaCartellaPrecedente(copiati.Scrittura, destinazione, base + radice);
     return CercaPrecedente(copiati, u, radice);
 }
 
@@ -314,62 +175,6 @@ PercorsiFile CercaPercorsiDaAmbiente(const std::string& cartellaEseguibile, cons
 
 PercorsiFile CercaPercorsiDelSistema(const std::string& cartellaEseguibile) {
     return CercaPercorsiDaAmbiente(cartellaEseguibile, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-}
-
-std::string PercheSolaLettura(const DatiInSolaLettura& d) {
-    if (d.cartella.empty()) return "non c'\xC3\xA8 una cartella per i dati dell'utente:\n" + d.motivo;
-    return "la cartella dei dati non \xC3\xA8 stata copiata in \"" + d.cartella + "\":\n" + d.motivo;
-}
-
-namespace {
-
-// The shipped folder in use, as the user knows it.
-std::string DatiInUso(const PercorsiFile& p) {
-    return p.Scrittura.rifiuta(p.CartellaDati).value_or(p.CartellaDati);
-}
-
-}  // namespace
-
-std::string DescriviSolaLettura(const PercorsiFile& p) {
-    if (!p.SolaLettura) return {};
-    std::string perche = PercheSolaLettura(*p.SolaLettura);
-    perche[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(perche[0])));
-    return perche + "\nSi usano i dati distribuiti con il programma, in \"" + DatiInUso(p) +
-           "\", in sola lettura: all'uscita le impostazioni non saranno salvate, e i temperamenti si salvano in "
-           "un'altra cartella." +
-           (p.SolaLettura->cartella.empty() ? "" : " La prossima partenza prover\xC3\xA0 di nuovo a copiarla.");
-}
-
-std::string DescriviSolaLetturaAllUscita(const PercorsiFile& p) {
-    if (!p.SolaLettura) return {};
-    return "Le impostazioni non sono state salvate: i dati in uso sono quelli distribuiti con il programma, in \"" +
-           DatiInUso(p) + "\", che il programma non scrive, perch\xC3\xA9 " + PercheSolaLettura(*p.SolaLettura) +
-           "\nNessun file \xC3\xA8 stato scritto.";
-}
-
-namespace {
-
-// The user's "VelmoraKOV/" in use: the data folder's parent.
-fs::path RadiceDati(const PercorsiFile& p) { return fs::path(p.CartellaDati).parent_path().parent_path(); }
-
-}  // namespace
-
-bool RicordaCartellaPrecedente(const PercorsiFile& p) {
-    if (p.CartellaPrecedente.empty()) return false;
-    return Annota(p.Scrittura, RadiceDati(p), p.CartellaPrecedente);
-}
-
-std::string DescriviCartellaPrecedente(const PercorsiFile& p) {
-    if (p.CartellaPrecedente.empty()) return {};
-    const std::string tua = RadiceDati(p).string();
-    return "In \"" + p.CartellaPrecedente +
-           "\" ci sono i dati di una versione precedente del programma, con file che non sono come nella tua "
-           "cartella dei dati, \"" +
-           tua +
-           "/\", che \xC3\xA8 quella in uso.\nDa quella cartella non \xC3\xA8 stato preso nulla, e resta com'\xC3\xA8: "
-           "per portarla al posto della tua, chiudi il programma, rinomina la tua in \"" +
-           tua + ".prima/\" per tenerla da parte, e copia quella al suo posto, come \"" + tua +
-           "/\". Questo avviso non sar\xC3\xA0 ripetuto.";
 }
 
 }  // namespace vk

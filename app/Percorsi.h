@@ -85,16 +85,6 @@ struct OperazioniDisco {
 };
 OperazioniDisco DiscoReale();
 
-// Copies the installed "VelmoraKOV/" tree into the user's: every file the
-// user lacks, each written whole or not at all (every byte checked, then
-// renamed into place), the data folder last and whole (copied beside, then
-// renamed), so a copy cut short leaves no data folder for the probe to find
-// and the next start copies again what is missing. Each file is written by
-// `scrivi` (ScriviByte when none). On failure returns false and, when
-// asked, the file and the reason.
-bool CopiaInstallazione(const std::string& da, const std::string& a, std::string* motivo = nullptr,
-                        const Scrittore::Scrivi& scrivi = {});
-
 // The user's folders as the probe needs them, each ending in "/".
 struct CartelleUtente {
     std::string dati;        // the user's data folder; empty when the user has none
@@ -124,23 +114,5 @@ PercorsiFile CercaPercorsiScrivibili(const std::vector<std::string>& candidate, 
 PercorsiFile CercaPercorsiDaAmbiente(const std::string& cartellaEseguibile, const char* xdgDataHome,
                                      const char* home, const std::function<std::string()>& account = CasaDellAccount);
 PercorsiFile CercaPercorsiDelSistema(const std::string& cartellaEseguibile);
-
-// The file in the user's "VelmoraKOV/" that lists, one a line, the earlier
-// versions' folders it was copied from, found to hold all of, or the start
-// has told of.
-inline constexpr const char* NomeCartellePrecedenti = ".cartelle-precedenti";
-// Records p.CartellaPrecedente there, so it is said once; false when it
-// cannot be written (it is then said again at the next start).
-bool RicordaCartellaPrecedente(const PercorsiFile& p);
-// The start's message about it, in Italian.
-std::string DescriviCartellaPrecedente(const PercorsiFile& p);
-
-// In Italian: why the data is read-only, as a clause (the folder not copied
-// or not there, then the reason on a line of its own), and the start's
-// message about it.
-std::string PercheSolaLettura(const DatiInSolaLettura& d);
-std::string DescriviSolaLettura(const PercorsiFile& p);
-// What "Ok" says then: the settings not saved, and why.
-std::string DescriviSolaLetturaAllUscita(const PercorsiFile& p);
 
 }  // namespace vk

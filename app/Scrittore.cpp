@@ -47,13 +47,11 @@ std::optional<std::string> Scrittore::rifiuta(const fs::path& file) const {
 
 Scrittore::Esito Scrittore::scrivi(const fs::path& file, std::string_view byte, std::string* errore,
                                    const std::function<bool()>& prima) const {
-    if (const auto d = rifiuta(file)) {
-        if (errore) *errore = DatiDistribuiti(*d);
-        return Esito::Rifiutato;
-    }
-    if (prima && !prima()) return Esito::NonScritto;
-    const bool scritto = disco_ ? disco_(file, byte) : ScriviByte(file, byte, errore);
-    return scritto ? Esito::Scritto : Esito::NonScritto;
+    const auto d = rifiuta(file);
+    if (d && errore) *errore = DatiDistribuiti(*d);
+    const bool scritto =
+        !d && (!prima || prima()) && (disco_ ? disco_(file, byte) : ScriviByte(file, byte, errore));
+    return d ? Esito::Rifiutato : scritto ? Esito::Scritto : Esito::NonScritto;
 }
 
 std::optional<Scrittore::Impedimento> Scrittore::impedimento(const fs::path& file) const {

@@ -10,6 +10,8 @@
 
 #include "app/Adattamento.h"
 #include "app/Avvio.h"
+#include "app/CartellaPrecedente.h"
+#include "app/SolaLettura.h"
 #include "app/widgets/Disegni.h"
 #include "app/widgets/SezioneFile.h"
 #include "app/widgets/SezioneGrafici.h"

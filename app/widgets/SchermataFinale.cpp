@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include "app/Impostazioni.h"
+#include "app/SolaLettura.h"
 #include "app/widgets/Costruttore.h"
 #include "app/widgets/Disegni.h"
 #include "app/widgets/FinestraPrincipale.h"

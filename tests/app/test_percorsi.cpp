@@ -9,8 +9,11 @@
 #include <map>
 #include <set>
 
+#include "app/CartellaPrecedente.h"
+#include "app/CopiaInstallazione.h"
 #include "app/Impostazioni.h"
 #include "app/Percorsi.h"
+#include "app/SolaLettura.h"
 #include "app/StatoPrincipale.h"
 #include "common/LetturaFile.h"
 #include "common/ScritturaFile.h"

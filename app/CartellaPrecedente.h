@@ -1,0 +1,31 @@
+#pragma once
+// An earlier version's folder beside the program: whether the start names
+// it, the record of those named or copied from, and the start's notice.
+#include <filesystem>
+#include <string>
+
+#include "app/Percorsi.h"
+
+namespace vk {
+
+// The file in the user's "VelmoraKOV/" that lists, one a line, the earlier
+// versions' folders it was copied from, found to hold all of, or the start
+// has told of.
+inline constexpr const char* NomeCartellePrecedenti = ".cartelle-precedenti";
+// Records p.CartellaPrecedente there, so it is said once; false when it
+// cannot be written (it is then said again at the next start).
+bool RicordaCartellaPrecedente(const PercorsiFile& p);
+// The start's message about it, in Italian.
+std::string DescriviCartellaPrecedente(const PercorsiFile& p);
+
+// `r`, the user's folder in use, with an earlier version's folder in
+// `u.precedente` named in CartellaPrecedente when it holds a file the
+// user's lacks or holds otherwise and was not recorded; one that holds
+// none is recorded. `radice` is "VelmoraKOV" and its separator.
+PercorsiFile CercaPrecedente(PercorsiFile r, const CartelleUtente& u, const std::string& radice);
+// Adds `precedente` to the record in the user's `radice`; false when it
+// cannot be written.
+bool AnnotaCartellaPrecedente(const Scrittore& scrittore, const std::filesystem::path& radice,
+                              const std::string& precedente);
+
+}  // namespace vk
