@@ -118,25 +118,28 @@ void SezioneFile::SalvaTemperamento() {
 
     const Salvataggio p = PreparaSalvataggio(s.temperamento);
     // What Open would refuse (a name typed past the longest item) is not
-    // written; the writer refuses the shipped data.
+    // written; the writer refuses the shipped data before anything is asked.
     std::string errore;
-    if (p.rifiuto.motivo != MotivoRifiuto::Nessuno) {
-        errore = DescriviMotivo(p.rifiuto);
-    } else if (!p.cambiati.empty()) {
-        // Characters the file cannot keep are written changed only if the user agrees.
+    bool rinuncia = false;
+    // Characters the file cannot keep are written changed only if the user agrees.
+    const auto chiedi = [&] {
+        if (p.cambiati.empty()) return true;
         const QString domanda =
             QStringLiteral("Il file \"%1\" non pu\u00f2 contenere alcuni caratteri del temperamento: "
                            "riaprendolo, si leggerebbero cambiati.\n\n%2\n"
                            "Salvare lo stesso, con questi caratteri cambiati? Con \"No\" il file non viene scritto.")
                 .arg(*scelto, QString::fromStdString(DescriviCaratteriCambiati(p.cambiati)));
-        if (!avvisi_->domanda(&f_, QString::fromUtf8(TitoloSalva), domanda)) return;
-    }
+        rinuncia = !avvisi_->domanda(&f_, QString::fromUtf8(TitoloSalva), domanda);
+        return !rinuncia;
+    };
     // Whatever fails, a file that was there is left whole: say so only of one that was.
     const std::filesystem::path percorso(QFile::encodeName(*scelto).toStdString());
     const bool presente = FilePresente(percorso);
-    if (errore.empty()) {
-        const auto esito = s.percorsi.Scrittura.scrivi(percorso, p.byte, &errore);
-        if (esito == Scrittore::Esito::Scritto) return;
+    if (p.rifiuto.motivo != MotivoRifiuto::Nessuno) {
+        errore = DescriviMotivo(p.rifiuto);
+    } else {
+        const auto esito = s.percorsi.Scrittura.scrivi(percorso, p.byte, &errore, chiedi);
+        if (esito == Scrittore::Esito::Scritto || rinuncia) return;
         if (esito == Scrittore::Esito::Rifiutato) errore = "\xC3\xA8 nei " + errore + ": scegli un'altra cartella.";
     }
     QString testo = QStringLiteral("Il temperamento non \u00e8 stato salvato nel file \"%1\":\n%2")

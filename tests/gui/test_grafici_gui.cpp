@@ -441,6 +441,24 @@ TEST_F(GraficiGui, SalvataggioFallitoDiceDelFileSoloSeCera) {
     }
 }
 
+// Into the shipped data Save is refused before it asks about characters the
+// file cannot keep: no question whose answer could not be kept.
+TEST_F(GraficiGui, NeiDatiDistribuitiSalvaRifiutaPrimaDiChiedere) {
+    namespace fs = std::filesystem;
+    const fs::path distribuiti = cartella_ / "distribuiti" / "VelmoraKOV";
+    fs::create_directories(distribuiti / "Temperamenti");
+    stato_.percorsi.Scrittura = Scrittore({distribuiti.string() + "/"});
+    stato_.temperamento.Nome = "Si\xE2\x99\xAD";  // "Si♭": no Windows-1252 byte for the flat
+    const fs::path scelto = distribuiti / "Temperamenti" / "Mio.txt";
+    risposte_.push_back(QString::fromStdString(scelto.string()));
+    si_.push_back(true);
+    Clic("Command1");
+    EXPECT_TRUE(domande_.empty());
+    ASSERT_EQ(avvisi_.size(), 1u);
+    EXPECT_TRUE(avvisi_[0].contains(QStringLiteral(": scegli un'altra cartella."))) << avvisi_[0].toStdString();
+    EXPECT_FALSE(fs::exists(scelto));
+}
+
 TEST_F(GraficiGui, ColonnaDuplicataVisibile) {
     stato_.visibilita.duplicato = true;
     finestra_->aggiorna();
