@@ -26,10 +26,10 @@ std::string DatiDistribuiti(const std::string& cartella);
 class Scrittore {
 public:
     enum class Esito { Scritto, NonScritto, Rifiutato };
-    // Copies the folder `da` into `a`, each file through `scrivi`; true when
-    // all of it is there, else false and the reason.
     // A file's write with its reason when it fails.
     using Scrivi = std::function<bool(const std::filesystem::path&, std::string_view, std::string* errore)>;
+    // Copies the folder `da` into `a`, each file through `scrivi`; true when
+    // all of it is there, else false and the reason.
     using Copia =
         std::function<bool(const std::string& da, const std::string& a, std::string* motivo, const Scrivi& scrivi)>;
 
