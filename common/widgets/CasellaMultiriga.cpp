@@ -41,11 +41,12 @@ public:
             da_ = p;
             visto_ = p;
             rottura_ = -1;
+            passo_ = 32;
         }
         // Read on in longer pieces while none is found, so that the next
         // lines of a long run need no reading.
-        for (qsizetype passo = 32; rottura_ < 0 && visto_ < e; passo = std::min<qsizetype>(2 * passo, 1024)) {
-            const qsizetype c = std::min(t_.size(), visto_ + passo);
+        for (; rottura_ < 0 && visto_ < e; passo_ = std::min<qsizetype>(2 * passo_, 1024)) {
+            const qsizetype c = std::min(t_.size(), visto_ + passo_);
             rottura_ = prima(visto_, c);
             visto_ = c;
         }
@@ -74,6 +75,9 @@ private:
     QStringView t_;
     // Read in (da_, visto_]: the first place to break there, or -1.
     qsizetype da_ = -1, visto_ = -1, rottura_ = -1;
+    // The next piece's length: it grows while a run goes on, from line to
+    // line, so that a long run is read in few pieces.
+    qsizetype passo_ = 32;
 };
 
 // The width the box gave its layout, which Qt keeps to itself: read through
