@@ -46,21 +46,19 @@ mkdir -p "$prova/usr/bin" "$prova/usr/share/velmorakov"
 cp "$programma" "$prova/usr/bin/velmorakov"
 cp -r "$distribuiti" "$prova/usr/share/velmorakov/"
 
-# Waits up to 20 s for a command to succeed.
-aspetta() {
-    for _ in $(seq 200); do
+# Waits for a command to succeed, trying every 0.1 s: up to N tries, 200
+# (20 s) for aspetta, 10 (1 s) for aspettaPoco.
+aspettaVolte() {
+    local volte=$1
+    shift
+    for _ in $(seq "$volte"); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
 }
-aspettaPoco() {
-    for _ in $(seq 10); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+aspetta() { aspettaVolte 200 "$@"; }
+aspettaPoco() { aspettaVolte 10 "$@"; }
 finestre() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'; }
 # The program's windows the window manager keeps, of the type given: the
 # first standard one named (KDE's own, and the fallbacks after it, are not
