@@ -128,10 +128,14 @@ QRect EtichettaAdattata::parteScoperta() const {
     // ancestor's parent in turn.
     for (const QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) {
         const QWidget* p = w->parentWidget();
+        // This label's contents in p's coordinates: most siblings miss it,
+        // and are passed over on their geometry alone.
+        const QRect qui(mapTo(p, tutta.topLeft()), tutta.size());
         const QObjectList& fratelli = p->children();
         for (qsizetype i = fratelli.indexOf(const_cast<QWidget*>(w)) + 1; i < fratelli.size(); ++i) {
-            const auto* s = qobject_cast<const QWidget*>(fratelli[i]);
-            if (!s || s->isWindow() || s->isHidden() || !Opaco(s)) continue;
+            if (!fratelli[i]->isWidgetType()) continue;
+            const auto* s = static_cast<const QWidget*>(fratelli[i]);
+            if (!s->geometry().intersects(qui) || s->isWindow() || s->isHidden() || !Opaco(s)) continue;
             const QRect r = QRect(mapFrom(p, s->pos()), s->size()) & tutta;
             if (r.isEmpty()) continue;
             // A control that covers the middle takes the side it leans to.
