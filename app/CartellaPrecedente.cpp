@@ -39,10 +39,28 @@ bool HaAltriFile(const fs::path& precedente, const fs::path& utente) {
 
 }  // namespace
 
-bool AnnotaCartellaPrecedente(const Scrittore& scrittore, const fs::path& radice, const std::string& precedente) {
-    std::string elenco = LeggiByte(radice / NomeCartellePrecedenti).value_or("");
+bool AnnotaCartellaPrecedente(const Scrittore& scrittore, const fs::path& radice, const std::string& precedente,
+                              std::string* perche) {
+    const fs::path file = radice / NomeCartellePrecedenti;
+    const LetturaFile letto = LeggiFile(file);
+    std::error_code e;
+    if (letto.esito != EsitoFile::Ok && letto.esito != EsitoFile::Mancante && fs::is_regular_file(file, e)) {
+        if (perche) *perche = "il file non si pu\xC3\xB2 leggere.";
+        return false;
+    }
+    std::string elenco = letto.esito == EsitoFile::Ok ? letto.byte : std::string();
     if (!elenco.empty() && elenco.back() != '\n') elenco += '\n';
-    return scrittore.scrive(radice / NomeCartellePrecedenti, elenco + precedente + "\n");
+    std::string errore;
+    switch (scrittore.scrivi(file, elenco + precedente + "\n", &errore)) {
+        case Scrittore::Esito::Rifiutato: errore = "il file \xC3\xA8 nei " + errore + "."; break;
+        case Scrittore::Esito::NonScritto: break;
+        case Scrittore::Esito::Scritto:
+            // What the next start reads decides whether it says it again.
+            if (GiaNota(radice, precedente)) return true;
+            errore = "scritto, il file non si rilegge.";
+    }
+    if (perche) *perche = errore;
+    return false;
 }
 
 // The user's folder in use: an earlier version's beside the program that
@@ -68,12 +86,12 @@ fs::path RadiceDati(const PercorsiFile& p) { return fs::path(p.CartellaDati).par
 
 }  // namespace
 
-bool RicordaCartellaPrecedente(const PercorsiFile& p) {
+bool RicordaCartellaPrecedente(const PercorsiFile& p, std::string* perche) {
     if (p.CartellaPrecedente.empty()) return false;
-    return AnnotaCartellaPrecedente(p.Scrittura, RadiceDati(p), p.CartellaPrecedente);
+    return AnnotaCartellaPrecedente(p.Scrittura, RadiceDati(p), p.CartellaPrecedente, perche);
 }
 
-std::string DescriviCartellaPrecedente(const PercorsiFile& p) {
+std::string DescriviCartellaPrecedente(const PercorsiFile& p, const std::optional<std::string>& nonRicordata) {
     if (p.CartellaPrecedente.empty()) return {};
     const std::string tua = RadiceDati(p).string();
     return "In \"" + p.CartellaPrecedente +
@@ -82,8 +100,11 @@ std::string DescriviCartellaPrecedente(const PercorsiFile& p) {
            tua +
            "/\", che \xC3\xA8 quella in uso.\nDa quella cartella non \xC3\xA8 stato preso nulla, e resta com'\xC3\xA8: "
            "per portarla al posto della tua, chiudi il programma, rinomina la tua in \"" +
-           tua + ".prima/\" per tenerla da parte, e copia quella al suo posto, come \"" + tua +
-           "/\". Questo avviso non sar\xC3\xA0 ripetuto.";
+           tua + ".prima/\" per tenerla da parte, e copia quella al suo posto, come \"" + tua + "/\". " +
+           (nonRicordata ? "Non si \xC3\xA8 potuto annotare in \"" + (RadiceDati(p) / NomeCartellePrecedenti).string() +
+                               "\" che questo avviso \xC3\xA8 stato dato, e potr\xC3\xA0 essere ripetuto: " +
+                               *nonRicordata + (nonRicordata->ends_with('.') ? "" : ".")
+                         : std::string("Questo avviso non sar\xC3\xA0 ripetuto."));
 }
 
 }  // namespace vk

@@ -120,16 +120,15 @@ PercorsiFile CercaPercorsiScrivibili(const std::vector<std::string>& candidate, 
     // under ~/.local) is the user's too. A shipped folder stays in the list
     // however the user's is spelled.
     std::vector<std::string> distribuite;
-    const bool ultimaDellUtente =
-        !candidate.empty() && !u.dati.empty() && PercorsoRisolto(candidate.back()) == PercorsoRisolto(u.dati);
+    const bool ultimaDellUtente = !candidate.empty() && !u.dati.empty() && StessaCartella(candidate.back(), u.dati);
     const size_t fine = candidate.size() - (ultimaDellUtente ? 1 : 0);
     for (size_t i = 0; i < fine; ++i)
-        if (candidate[i] != u.precedente || PercorsoRisolto(candidate[i]) != PercorsoRisolto(u.dati))
+        if (candidate[i] != u.precedente || !StessaCartella(candidate[i], u.dati))
             distribuite.push_back(candidate[i] + radice);
     Scrittore scrittore(std::move(distribuite));
-    // A user's folder inside shipped data, by any spelling or link, is not
-    // the user's: the data is read where it was shipped, and the copy into
-    // it is refused.
+    // A user's folder inside shipped data, by any spelling, link or mount,
+    // is not the user's: the data is read where it was shipped, and the copy
+    // into it is refused.
     const std::string destinazione = u.dati + radice;
     const bool dentro = ultimaDellUtente && scrittore.rifiuta(destinazione);
     std::vector<std::string> cercate = candidate;
@@ -139,11 +138,15 @@ PercorsiFile CercaPercorsiScrivibili(const std::vector<std::string>& candidate, 
     if (r.CartellaDati.empty()) return r;
     // The data folder is base + "VelmoraKOV/Dati/"; the installation is base + "VelmoraKOV/".
     const std::string base = r.CartellaDati.substr(0, r.CartellaDati.size() - (radice + "Dati" + s).size());
-    if (base == u.dati && !dentro) return CercaPrecedente(r, u, radice);  // the user's own, from an earlier start
+    // The user's own, from an earlier start.
+    if (!u.dati.empty() && !dentro && StessaCartella(base, u.dati))
+        return CercaPrecedente(CercaPercorsi({u.dati}, p, disco.presente, std::move(r)), u, radice);
     // No folder of the user's: the one found is read where it is, and saving
-    // is proposed where the user can write.
+    // is proposed where the user can write. The next start copies again
+    // unless the user's folder is where the writer never writes.
     auto solaLettura = [&](std::string cartella, std::string motivo) {
-        r.SolaLettura = DatiInSolaLettura{std::move(cartella), std::move(motivo)};
+        const bool riprova = !cartella.empty() && !r.Scrittura.rifiuta(cartella);
+        r.SolaLettura = DatiInSolaLettura{std::move(cartella), std::move(motivo), riprova};
         r.FileNuovo = CartellaScrivibile(u.casa) ? u.casa + "0-Nuovo.txt" : std::string();
         return r;
     };

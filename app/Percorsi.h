@@ -18,6 +18,8 @@ namespace vk {
 struct DatiInSolaLettura {
     std::string cartella;
     std::string motivo;
+    // Whether the next start tries the copy again: not into shipped data.
+    bool riprova = false;
 };
 
 struct PercorsiFile {

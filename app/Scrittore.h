@@ -2,12 +2,14 @@
 // The program's one writer: every file it writes (a temperament, the
 // settings, the first copy of the data, the record of earlier folders) goes
 // through it. Made once at the start from the shipped folders, it refuses
-// any write into them, whatever the spelling of the path or its links.
+// any write into them, whatever the spelling of the path, its links or the
+// mounts it passes: a folder is known by its device and inode.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/ScritturaFile.h"
@@ -17,6 +19,10 @@ namespace vk {
 // The path with its links followed as far as it exists, absolute and
 // normal, with no trailing separator.
 std::filesystem::path PercorsoRisolto(const std::filesystem::path& p);
+
+// Whether two paths name the same folder: the same device and inode when
+// both are there, else the same resolved path.
+bool StessaCartella(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // The words of every write refused in a shipped folder, in Italian: "dati
 // distribuiti con il programma, "<cartella>", che il programma non scrive"
@@ -40,8 +46,10 @@ public:
 
     const std::vector<std::string>& distribuite() const { return distribuite_; }
 
-    // The shipped folder that holds `file` once its links are followed and
-    // its spelling resolved; nullopt when the writer may write it.
+    // The shipped folder that holds `file`: by its resolved path, or by a
+    // folder on the way to it that is one of the shipped folders or of the
+    // folders in them, reached by another path (a bind mount); nullopt when
+    // the writer may write it.
     std::optional<std::string> rifiuta(const std::filesystem::path& file) const;
 
     // Writes the file whole. Refused in a shipped folder: `errore` then gets
@@ -69,8 +77,17 @@ public:
     // DatiDistribuiti, when `a` lies in a shipped folder.
     bool copia(const std::string& da, const std::string& a, std::string* motivo, const Copia& copia) const;
 
+    // A folder as the system knows it.
+    struct Identita {
+        unsigned long long dispositivo, inode;
+        bool operator==(const Identita&) const = default;
+    };
+
 private:
     std::vector<std::string> distribuite_;
+    // Every folder of the shipped trees as they were at the start, with the
+    // index of its tree in distribuite_.
+    std::vector<std::pair<Identita, std::size_t>> identita_;
     ScrittoreFile disco_;
 };
 

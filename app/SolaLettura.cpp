@@ -25,7 +25,7 @@ std::string DescriviSolaLettura(const PercorsiFile& p) {
     return perche + "\nSi usano i dati distribuiti con il programma, in \"" + DatiInUso(p) +
            "\", in sola lettura: all'uscita le impostazioni non saranno salvate, e i temperamenti si salvano in "
            "un'altra cartella." +
-           (p.SolaLettura->cartella.empty() ? "" : " La prossima partenza prover\xC3\xA0 di nuovo a copiarla.");
+           (p.SolaLettura->riprova ? " La prossima partenza prover\xC3\xA0 di nuovo a copiarla." : "");
 }
 
 std::string DescriviSolaLetturaAllUscita(const PercorsiFile& p) {

@@ -226,9 +226,12 @@ std::unique_ptr<FinestraPrincipale> CaricaFinestraPrincipale(StatoPrincipale& s,
     if (s.percorsi.SolaLettura)
         MostraAvviso(f.get(), QString::fromUtf8(TitoloAvvio), QString::fromStdString(DescriviSolaLettura(s.percorsi)));
     if (!s.percorsi.CartellaPrecedente.empty()) {
+        // Said once, where the record keeps it so.
+        std::string perche;
+        const bool ricordata = RicordaCartellaPrecedente(s.percorsi, &perche);
         MostraAvviso(f.get(), QString::fromUtf8(TitoloAvvio),
-                     QString::fromStdString(DescriviCartellaPrecedente(s.percorsi)));
-        RicordaCartellaPrecedente(s.percorsi);  // said once
+                     QString::fromStdString(DescriviCartellaPrecedente(
+                         s.percorsi, ricordata ? std::nullopt : std::optional<std::string>(perche))));
     }
     if (s.impostazioniScartate)
         MostraAvviso(f.get(), QString::fromUtf8(TitoloAvvio),

@@ -19,6 +19,7 @@
 #include "common/ScritturaFile.h"
 #include "tests/comune/CartellaProva.h"
 #include "tests/comune/LimiteFile.h"
+#include "tests/comune/Montaggi.h"
 
 using namespace vk;
 
@@ -357,64 +358,146 @@ TEST(Percorsi, NullaSiScriveNeiDatiDistribuiti) {
     EXPECT_FALSE(fs::exists(dentro));
 }
 
-// A data home that is a shipped folder, however it is spelled: the start
-// reads the shipped data there and says so, and every write of the program
-// into it (the first copy, Save, Ok, the record of an earlier folder) is
-// refused by the writer with its words, the shipped files left as they were.
-TEST(Percorsi, UnaCasaDeiDatiNeiDatiDistribuitiNonSiScriveComunqueScritta) {
-    prova::CartellaProva t;
+namespace {
+
+// A build tree in `t` with its shipped data, and a link to that folder.
+fs::path AlberoConDatiDistribuiti(const prova::CartellaProva& t) {
     const fs::path share = t / "albero/share";
-    const fs::path distribuiti = share / "velmorakov/VelmoraKOV";
-    Scrivi(distribuiti / "Dati/Impostazioni.txt", "distribuite");
-    Scrivi(distribuiti / "Temperamenti/Equabile.txt", "equabile");
+    Scrivi(share / "velmorakov/VelmoraKOV/Dati/Impostazioni.txt", "distribuite");
+    Scrivi(share / "velmorakov/VelmoraKOV/Temperamenti/Equabile.txt", "equabile");
     fs::create_directories(t / "albero/bin");
     fs::create_symlink(share / "velmorakov", t / "collegamento");
-    auto contenuto = [&] {
-        std::map<std::string, std::string> m;
-        for (const auto& v : fs::recursive_directory_iterator(share))
-            m[v.path().string()] = v.is_regular_file() ? Leggi(v.path()) : "";
-        return m;
-    };
-    const auto prima = contenuto();
-    const std::string casa = (t / "casa").string();
+    return t / "albero";
+}
+
+std::map<std::string, std::string> Contenuto(const fs::path& radice) {
+    std::map<std::string, std::string> m;
+    for (const auto& v : fs::recursive_directory_iterator(radice))
+        m[v.path().string()] = v.is_regular_file() ? Leggi(v.path()) : "";
+    return m;
+}
+
+// A data home `xdg` that is the shipped folder of the tree `albero` by some
+// path: the start reads the shipped data there and says so, promising no
+// copy the next start will not make, and every write of the program into it
+// (the first copy, Save, Ok, the record of an earlier folder) is refused by
+// the writer with its words, the shipped files left as they were.
+void NonSiScriveNeiDatiDistribuiti(const fs::path& albero, const std::string& xdg, const std::string& casa) {
+    SCOPED_TRACE(xdg);
+    const fs::path share = albero / "share";
+    const fs::path distribuiti = share / "velmorakov/VelmoraKOV";
+    const auto prima = Contenuto(share);
     const std::string parole = "dati distribuiti con il programma, \"" + distribuiti.string() +
                                "/\", che il programma non scrive";
-    const std::string casi[] = {(share / "velmorakov").string(), (share / "velmorakov").string() + "/",
-                                (share / "./velmorakov").string(), (share / "velmorakov/.").string(),
-                                (t / "collegamento").string()};
-    for (const std::string& xdg : casi) {
-        SCOPED_TRACE(xdg);
-        const PercorsiFile p = CercaPercorsiDaAmbiente((t / "albero/bin").string(), xdg.c_str(), casa.c_str());
-        // The first copy: refused, and the start says so.
-        EXPECT_EQ(p.CartellaDati, (distribuiti / "Dati").string() + "/");
-        ASSERT_TRUE(p.SolaLettura);
-        EXPECT_EQ(p.SolaLettura->motivo, "\xC3\xA8 dentro i " + parole + ".");
-        EXPECT_TRUE(DescriviSolaLettura(p).ends_with("Si usano i dati distribuiti con il programma, in \"" +
-                                                     distribuiti.string() +
-                                                     "/\", in sola lettura: all'uscita le impostazioni non saranno "
-                                                     "salvate, e i temperamenti si salvano in un'altra cartella. La "
-                                                     "prossima partenza prover\xC3\xA0 di nuovo a copiarla."));
-        // Save, into the shipped temperaments by the home's spelling.
-        const fs::path home = fs::path(xdg) / "VelmoraKOV";
+    const PercorsiFile p = CercaPercorsiDaAmbiente((albero / "bin").string(), xdg.c_str(), casa.c_str());
+    // The first copy: refused, and the start says so.
+    EXPECT_EQ(p.CartellaDati, (distribuiti / "Dati").string() + "/");
+    ASSERT_TRUE(p.SolaLettura);
+    EXPECT_EQ(p.SolaLettura->motivo, "\xC3\xA8 dentro i " + parole + ".");
+    EXPECT_TRUE(DescriviSolaLettura(p).ends_with("Si usano i dati distribuiti con il programma, in \"" +
+                                                 distribuiti.string() +
+                                                 "/\", in sola lettura: all'uscita le impostazioni non saranno "
+                                                 "salvate, e i temperamenti si salvano in un'altra cartella."))
+        << DescriviSolaLettura(p);
+    // Save, into the shipped temperaments by the home's spelling.
+    const fs::path home = fs::path(xdg) / "VelmoraKOV";
+    std::string errore;
+    for (const char* nome : {"Temperamenti/Equabile.txt", "Temperamenti/Mio.txt", "Temperamenti/0-Nuovo.txt"}) {
+        EXPECT_EQ(p.Scrittura.scrivi(home / nome, "scritto", &errore), Scrittore::Esito::Rifiutato);
+        EXPECT_EQ(errore, parole);
+    }
+    // Ok, into the settings file by the home's spelling and by the one in use.
+    StatoPrincipale s;
+    s.percorsi = p;
+    s.LinguaNote = "FR";
+    for (const fs::path& f : {home / "Dati/Impostazioni.txt", PercorsoImpostazioni(p.CartellaDati)}) {
+        EXPECT_FALSE(SalvaImpostazioni(s, f, &errore)) << f;
+        EXPECT_EQ(errore, "il file \xC3\xA8 nei " + parole + ".");
+    }
+    // The record of an earlier version's folder.
+    PercorsiFile q = p;
+    q.CartellaPrecedente = (share / "VelmoraKOV").string() + "/";
+    EXPECT_FALSE(RicordaCartellaPrecedente(q));
+    EXPECT_EQ(Contenuto(share), prima);
+}
+
+}  // namespace
+
+TEST(Percorsi, UnaCasaDeiDatiNeiDatiDistribuitiNonSiScriveComunqueScritta) {
+    prova::CartellaProva t;
+    const fs::path albero = AlberoConDatiDistribuiti(t);
+    const fs::path share = albero / "share";
+    for (const std::string& xdg : {(share / "velmorakov").string(), (share / "velmorakov").string() + "/",
+                                   (share / "./velmorakov").string(), (share / "velmorakov/.").string(),
+                                   (t / "collegamento").string()})
+        NonSiScriveNeiDatiDistribuiti(albero, xdg, (t / "casa").string());
+}
+
+// The same folder shown elsewhere by a bind mount is the same shipped
+// folder: as a data home, or as the user's own data and temperament
+// folders. The mounts are made in a child of a mount namespace of its own.
+TEST(Percorsi, UnMontaggioDeiDatiDistribuitiNonSiScrive) {
+    prova::CartellaProva t;
+    const fs::path albero = AlberoConDatiDistribuiti(t);
+    const fs::path share = albero / "share";
+    const fs::path distribuiti = share / "velmorakov/VelmoraKOV";
+    for (const char* m : {"m1", "m2", "utente/VelmoraKOV/Dati", "utente/VelmoraKOV/Temperamenti"})
+        fs::create_directories(t / m);
+    const auto prima = Contenuto(share);
+    const int esito = prova::InUnoSpazioDiMontaggio([&] {
+        if (!prova::MontaInPiu(share / "velmorakov", t / "m1") || !prova::MontaInPiu(share, t / "m2") ||
+            !prova::MontaInPiu(distribuiti / "Dati", t / "utente/VelmoraKOV/Dati") ||
+            !prova::MontaInPiu(distribuiti / "Temperamenti", t / "utente/VelmoraKOV/Temperamenti"))
+            return prova::NonPuoMontare;
+        const std::string casa = (t / "casa").string();
+        NonSiScriveNeiDatiDistribuiti(albero, (t / "m1").string(), casa);
+        NonSiScriveNeiDatiDistribuiti(albero, (t / "m2/velmorakov").string(), casa);
+        // The user's own folder, whose data and temperament folders are the
+        // shipped ones: it is the user's, and nothing of the program is
+        // written into those two.
+        const fs::path utente = t / "utente/VelmoraKOV";
+        const PercorsiFile p = CercaPercorsiDaAmbiente((albero / "bin").string(), (t / "utente").c_str(), casa.c_str());
+        EXPECT_EQ(p.CartellaDati, (utente / "Dati").string() + "/");
+        EXPECT_FALSE(p.SolaLettura);
+        const std::string parole = "dati distribuiti con il programma, \"" + distribuiti.string() +
+                                   "/\", che il programma non scrive";
         std::string errore;
-        for (const char* nome : {"Temperamenti/Equabile.txt", "Temperamenti/Mio.txt"}) {
-            EXPECT_EQ(p.Scrittura.scrivi(home / nome, "scritto", &errore), Scrittore::Esito::Rifiutato);
-            EXPECT_EQ(errore, parole);
-        }
-        // Ok, into the settings file by the home's spelling and by the one in use.
+        EXPECT_EQ(p.Scrittura.scrivi(utente / "Temperamenti/0-Nuovo.txt", "scritto", &errore),
+                  Scrittore::Esito::Rifiutato);
+        EXPECT_EQ(errore, parole);
+        StatoPrincipale s;
+        s.percorsi = p;
+        EXPECT_FALSE(SalvaImpostazioni(s, PercorsoImpostazioni(p.CartellaDati), &errore));
+        EXPECT_EQ(errore, "il file \xC3\xA8 nei " + parole + ".");
+        // Beside them, the folder is the user's.
+        EXPECT_EQ(p.Scrittura.scrivi(utente / "Mio.txt", "scritto"), Scrittore::Esito::Scritto);
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+    if (esito == prova::NonPuoMontare) GTEST_SKIP() << prova::PercheNonMonta;
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(Contenuto(share), prima);
+}
+
+// A user's own folder spelled oddly stays the user's: copied into at the
+// first start, used at the next, written by Ok, and no run is read-only.
+TEST(Percorsi, UnaCasaDeiDatiScrittaInAltroModoRestaDellUtente) {
+    prova::CartellaProva t;
+    const fs::path albero = AlberoConDatiDistribuiti(t);
+    const auto prima = Contenuto(albero / "share");
+    const std::string xdg = (t / "./d").string(), casa = (t / "casa").string();
+    for (const bool primaPartenza : {true, false}) {
+        SCOPED_TRACE(primaPartenza ? "prima partenza" : "seconda partenza");
+        const PercorsiFile p = CercaPercorsiDaAmbiente((albero / "bin").string(), xdg.c_str(), casa.c_str());
+        EXPECT_EQ(p.CartellaDati, xdg + "/VelmoraKOV/Dati/");
+        EXPECT_FALSE(p.SolaLettura);
         StatoPrincipale s;
         s.percorsi = p;
         s.LinguaNote = "FR";
-        for (const fs::path& f : {home / "Dati/Impostazioni.txt", PercorsoImpostazioni(p.CartellaDati)}) {
-            EXPECT_FALSE(SalvaImpostazioni(s, f, &errore)) << f;
-            EXPECT_EQ(errore, "il file \xC3\xA8 nei " + parole + ".");
-        }
-        // The record of an earlier version's folder.
-        PercorsiFile q = p;
-        q.CartellaPrecedente = (share / "VelmoraKOV").string() + "/";
-        EXPECT_FALSE(RicordaCartellaPrecedente(q));
-        EXPECT_EQ(contenuto(), prima);
+        std::string errore;
+        EXPECT_TRUE(SalvaImpostazioni(s, PercorsoImpostazioni(p.CartellaDati), &errore)) << errore;
     }
+    EXPECT_EQ(Contenuto(albero / "share"), prima);
+    EXPECT_NE(Leggi(t / "d/VelmoraKOV/Dati/Impostazioni.txt").find("\"FR\"\r\n"), std::string::npos);
 }
 
 TEST(Percorsi, LaPrimaPartenzaCopiaSulDiscoELeSeguentiUsanoLaCopia) {
@@ -577,7 +660,7 @@ TEST(Percorsi, UnaCartellaPrecedenteDiversaSiDiceUnaVoltaENonSiPrendeNulla) {
             continue;
         }
         ASSERT_EQ(p.CartellaPrecedente, precedente.string() + "/");
-        EXPECT_EQ(DescriviCartellaPrecedente(p),
+        EXPECT_EQ(DescriviCartellaPrecedente(p, std::nullopt),
                   "In \"" + precedente.string() +
                       "/\" ci sono i dati di una versione precedente del programma, con file che non sono come "
                       "nella tua cartella dei dati, \"" +
