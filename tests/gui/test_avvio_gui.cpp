@@ -556,33 +556,36 @@ TEST_F(AvvioGui, SenzaUnaCartellaDeiDatiScrivibileIDatiDistribuitiRestanoComEran
     fs::create_symlink(albero / "share/velmorakov", dir_ / "collegamento");
     const std::string dentro = "\xC3\xA8 dentro i dati distribuiti con il programma, \"" + distribuiti.string() +
                                "/\", che il programma non scrive.";
+    // Where the copy failed, the next start tries it again and says so; not
+    // where the writer refused it, as it will at every start.
     struct Caso {
         const char* nome;
         std::optional<std::string> xdg, home;
         const char* motivo;
         bool salta;
+        bool riprova;
     };
     const Caso casi[] = {
         {"XDG_DATA_HOME che non si scrive", chiusa.string(), casa.string(), "Permission denied",
-         ::access(chiusa.c_str(), W_OK) == 0},  // root writes there all the same
+         ::access(chiusa.c_str(), W_OK) == 0, true},  // root writes there all the same
         // One that root cannot write either.
         {"XDG_DATA_HOME in /sys", std::string("/sys/velmorakov"), casa.string(), "\"/sys/velmorakov/VelmoraKOV/\": ",
-         !fs::is_directory("/sys/kernel")},
+         !fs::is_directory("/sys/kernel"), true},
         {"XDG_DATA_HOME attraverso un file normale", (dir_ / "un file/dati").string(), casa.string(),
-         "Not a directory", false},
+         "Not a directory", false, true},
         // The shipped folder itself, by any spelling.
         {"XDG_DATA_HOME i dati distribuiti", (albero / "share/velmorakov").string(), casa.string(), dentro.c_str(),
-         false},
+         false, false},
         {"XDG_DATA_HOME i dati distribuiti con la barra", (albero / "share/velmorakov/").string(), casa.string(),
-         dentro.c_str(), false},
+         dentro.c_str(), false, false},
         {"XDG_DATA_HOME i dati distribuiti con un punto", (albero / "share/./velmorakov").string(), casa.string(),
-         dentro.c_str(), false},
+         dentro.c_str(), false, false},
         {"XDG_DATA_HOME un collegamento ai dati distribuiti", (dir_ / "collegamento").string(), casa.string(),
-         dentro.c_str(), false},
+         dentro.c_str(), false, false},
         {"senza HOME n\xC3\xA9 XDG_DATA_HOME, e l'account senza casa", std::nullopt, std::nullopt,
          "c'\xC3\xA8 una cartella per i dati dell'utente:\nn\xC3\xA9 XDG_DATA_HOME n\xC3\xA9 HOME indicano una "
          "cartella con un percorso assoluto, e l'account dell'utente non ne ha una.",
-         false},
+         false, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -605,6 +608,8 @@ TEST_F(AvvioGui, SenzaUnaCartellaDeiDatiScrivibileIDatiDistribuitiRestanoComEran
              {std::string(c.motivo), "Si usano i dati distribuiti con il programma, in \"" + distribuiti.string() +
                                          "/\", in sola lettura: all'uscita le impostazioni non saranno salvate"})
             EXPECT_TRUE(avvisiUscita_[0].testo.contains(QString::fromStdString(atteso))) << atteso;
+        EXPECT_EQ(avvisiUscita_[0].testo.contains(QStringLiteral("La prossima partenza prover\u00e0 di nuovo a copiarla.")),
+                  c.riprova);
         a->TmrScaricaSplash_Timer();
         // The home is proposed for saving; with none known, the bare name.
         const QString proposta = c.home ? QString::fromStdString((casa / "0-Nuovo.txt").string())
@@ -728,6 +733,85 @@ TEST_F(AvvioGui, UnaCartellaPrecedenteDiversaLaDiceUnaVoltaAllAvvio) {
         EXPECT_FALSE(avvisiUscita_[0].testo.contains(QStringLiteral("README")));
     }
     EXPECT_EQ(LeggiByte(precedente / "Dati/Impostazioni.txt"), FileImpostazioni({{2, "\"EN\""}}));
+}
+
+// The notice of an earlier folder promises not to come again only where its
+// record was written, so that the next start finds it: otherwise it says
+// what kept the record from being written, and the next start says it again.
+TEST_F(AvvioGui, UnaCartellaPrecedenteNonSiPromettaDiTacereSeNonSiAnnota) {
+    const fs::path albero = alberoDelBuild();
+    const fs::path distribuiti = albero / "share/velmorakov/VelmoraKOV";
+    const fs::path precedente = albero / "share/VelmoraKOV";
+    fs::create_directories(precedente / "Dati");
+    std::ofstream(precedente / "Dati/Impostazioni.txt", std::ios::binary) << FileImpostazioni({{2, "\"EN\""}});
+    const fs::path xdg = dir_ / "dati", radice = xdg / "VelmoraKOV", registro = radice / ".cartelle-precedenti";
+    sonda_ = [&] {
+        stato_.percorsi = CercaPercorsiDaAmbiente((albero / "bin").string(), xdg.c_str(), dir_.c_str());
+    };
+    const bool root = ::geteuid() == 0;  // root reads and writes past the rights
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* perche;  // why it was not recorded; null: it was
+    };
+    const Caso casi[] = {
+        {"registro scrivibile", [] {}, nullptr},
+        {"una cartella al posto del registro", [&] { fs::create_directories(registro); }, "Is a directory."},
+        {"una FIFO al posto del registro", [&] { ASSERT_EQ(::mkfifo(registro.c_str(), 0600), 0); },
+         "non \xC3\xA8 un file normale."},
+        {"un collegamento nei dati distribuiti",
+         [&] { fs::create_symlink(distribuiti / "Dati/.cartelle-precedenti", registro); },
+         "il file \xC3\xA8 nei dati distribuiti con il programma"},
+        {"un collegamento in una cartella che non c'\xC3\xA8",
+         [&] { fs::create_symlink(dir_ / "nessuna/registro", registro); }, "No such file or directory."},
+        {"un collegamento in cerchio", [&] { fs::create_symlink(registro, registro); },
+         "Too many levels of symbolic links."},
+        {"un registro illeggibile",
+         [&] {
+             std::ofstream(registro) << "/altra/VelmoraKOV/\n";
+             fs::permissions(registro, fs::perms::none);
+         },
+         root ? nullptr : "il file non si pu\xC3\xB2 leggere."},
+        {"la cartella dei dati in sola lettura",
+         [&] { fs::permissions(radice, fs::perms::owner_read | fs::perms::owner_exec); },
+         root ? nullptr : "Permission denied."},
+    };
+    const QString promessa = QStringLiteral("Questo avviso non sar\u00e0 ripetuto.");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (fs::exists(radice)) fs::permissions(radice, fs::perms::owner_all);
+        fs::remove_all(xdg);
+        fs::create_directories(radice / "Dati");
+        std::ofstream(radice / "Dati/Impostazioni.txt", std::ios::binary) << FileImpostazioni({{2, "\"DE\""}});
+        c.prepara();
+        for (const bool prima : {true, false}) {
+            SCOPED_TRACE(prima ? "prima partenza" : "seconda partenza");
+            avvisiUscita_.clear();
+            stato_ = StatoPrincipale{};
+            auto a = avviatoConPrincipale();
+            EXPECT_EQ(stato_.LinguaNote, "DE");
+            if (!prima && c.perche == nullptr) {
+                EXPECT_TRUE(avvisiUscita_.empty()) << "promised not to come again";
+                break;
+            }
+            ASSERT_EQ(avvisiUscita_.size(), 1u);
+            const QString& testo = avvisiUscita_[0].testo;
+            EXPECT_TRUE(testo.startsWith(QString::fromStdString("In \"" + precedente.string() + "/\" ci sono")));
+            EXPECT_TRUE(testo.contains(QString::fromStdString("copia quella al suo posto, come \"" + radice.string() +
+                                                              "/\".")));
+            if (c.perche == nullptr) {
+                EXPECT_TRUE(testo.endsWith(promessa)) << testo.toStdString();
+                continue;
+            }
+            EXPECT_FALSE(testo.contains(promessa));
+            EXPECT_TRUE(testo.contains(QString::fromStdString(
+                "Non si \xC3\xA8 potuto annotare in \"" + registro.string() +
+                "\" che questo avviso \xC3\xA8 stato dato, e potr\xC3\xA0 essere ripetuto: " + c.perche)))
+                << testo.toStdString();
+        }
+    }
+    fs::permissions(radice, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(distribuiti / "Dati/.cartelle-precedenti"));
 }
 
 // Something other than a file in place of the settings: said at start, before
