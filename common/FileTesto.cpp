@@ -12,6 +12,7 @@ void LettoreVoci::vaiA(std::size_t pos) {
     pos_ = pos < byte_.size() ? pos : byte_.size();
     esaminati_ = pos_;
     primoNonTesto_ = VoceLetta::Nessuno;
+    aperta_ = VoceLetta::Nessuno;
     esito_ = EsitoLettura::Ok;
     lette_.clear();
 }
@@ -39,7 +40,11 @@ void LettoreVoci::registra(std::size_t inizio, std::size_t fineTesto, std::size_
     if (a > da && byte_[a - 1] == '\r') --a;
     const std::string_view riga = std::string_view(byte_).substr(da, a - da);
     const auto dove = [&](std::size_t i) { return i == std::string_view::npos ? VoceLetta::Nessuno : da + i; };
-    if (!v.traVirgolette()) v.virgolette = dove(riga.find('"'));
+    if (!v.traVirgolette()) {
+        v.virgolette = dove(riga.find('"'));
+        v.bianca = std::all_of(byte_.begin() + static_cast<std::ptrdiff_t>(inizio),
+                               byte_.begin() + static_cast<std::ptrdiff_t>(fineTesto), PareSpazio);
+    }
     v.crSolo = dove(riga.find('\r'));
     const auto nonTesto = std::find_if(riga.begin(), riga.end(), NonTesto);
     if (nonTesto != riga.end()) v.nonTesto = da + static_cast<std::size_t>(nonTesto - riga.begin());
@@ -65,6 +70,7 @@ std::optional<std::string> LettoreVoci::leggi() {
     if (b[pos_] == '"') {
         const auto chiusa = b.find('"', pos_ + 1);
         if (chiusa == std::string::npos) {
+            aperta_ = pos_;
             pos_ = b.size();
             esito_ = EsitoLettura::VirgoletteNonChiuse;
             esamina();

@@ -24,6 +24,9 @@ inline constexpr std::size_t LunghezzaMassimaVoce = 256;
 
 // The blanks the reading skips before an item and drops after a bare one.
 inline bool Spazio(char c) { return c == ' ' || c == '\t'; }
+// A byte that shows as a blank: a blank, or the no-break space (0xA0) that
+// a web page's blank line holds. A line of them alone is a blank line.
+inline bool PareSpazio(char c) { return Spazio(c) || c == '\xA0'; }
 // A byte that no text holds: a control other than the tab and the line ends.
 inline bool NonTesto(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -56,9 +59,11 @@ struct VoceLetta {
     // The first byte no text holds on its line outside the quotes (in an item
     // not in quotes, in the item).
     std::size_t nonTesto = Nessuno;
+    // An item not in quotes whose line shows nothing: only bytes that look blank.
+    bool bianca = false;
     bool traVirgolette() const { return chiusa != Nessuno; }
-    // Nothing but blanks and its line end.
-    bool vuota() const { return !traVirgolette() && fineTesto == inizio; }
+    // Nothing but blanks (the no-break space too) and its line end.
+    bool vuota() const { return !traVirgolette() && bianca; }
 };
 
 // Reads items one by one from a file's Windows-1252 bytes, as UTF-8:
@@ -87,6 +92,9 @@ public:
     // The first byte no text holds among those the reading went past, or
     // VoceLetta::Nessuno.
     std::size_t primoNonTesto() const { return primoNonTesto_; }
+    // The opening quote of the item that runs to the end of the file, once
+    // leggi() has met it; VoceLetta::Nessuno before.
+    std::size_t aperta() const { return aperta_; }
 
 private:
     explicit LettoreVoci(std::string byte) : byte_(std::move(byte)) {}
@@ -97,6 +105,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t esaminati_ = 0;  // the bytes looked at for one no text holds
     std::size_t primoNonTesto_ = VoceLetta::Nessuno;
+    std::size_t aperta_ = VoceLetta::Nessuno;
     EsitoLettura esito_ = EsitoLettura::Ok;
     std::vector<VoceLetta> lette_;
 };

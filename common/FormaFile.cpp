@@ -17,8 +17,8 @@ struct Fermata {
     int voce = 0;
     // Where its fault lies in the file's order: the text of the item it
     // stopped at (past the faults of form of a line taken whole as the
-    // item), or the end of the file when that stopped it; Nessuno when
-    // nothing did.
+    // item), the opening quote of one never closed, or the end of the file
+    // when that stopped it; Nessuno when nothing did.
     std::size_t byte = Nessuno;
     std::string testo;
 };
@@ -30,8 +30,8 @@ Fermata LeggiFino(LettoreVoci& l, const TipoFile& tipo, int primo, std::vector<s
         auto voce = l.leggi();
         if (!voce) {
             if (n > tipo.voci && l.esito() == EsitoLettura::FineFile) break;
-            const bool aperte = l.esito() == EsitoLettura::VirgoletteNonChiuse;
-            return {aperte ? Difetto::VirgoletteNonChiuse : Difetto::FinePrima, n, l.byte().size(), ""};
+            if (l.esito() == EsitoLettura::VirgoletteNonChiuse) return {Difetto::VirgoletteNonChiuse, n, l.aperta(), ""};
+            return {Difetto::FinePrima, n, l.byte().size(), ""};
         }
         if (n > tipo.voci) continue;
         if (tipo.presa && !tipo.presa(n, *voce)) {
@@ -99,6 +99,17 @@ bool InUtf16(std::string_view b) {
     return coppie >= (bom ? 1u : 4u) && std::max(basso, alto) * 4 >= coppie * 3;
 }
 
+// Whether the file's lines end in CR alone: no LF, and a CR outside the
+// texts in quotes. With no LF the whole file is one line, whose only text in
+// quotes is the first item's: a CR inside it is the text's, and a text cut
+// short is not closed, whatever its CRs.
+bool RigheChiuseDaSoloCR(std::string_view b, const LettoreVoci& l) {
+    if (!FineRigaSoloCR(b)) return false;
+    if (l.lette().empty()) return l.aperta() == Nessuno;
+    const VoceLetta& prima = l.lette().front();
+    return !prima.traVirgolette() || b.find('\r', prima.chiusa) != std::string_view::npos;
+}
+
 DifettoFile Trovato(Difetto tipo, int voce = 0, std::size_t byte = 0, std::string testo = {}) {
     return {tipo, voce, byte, std::move(testo)};
 }
@@ -129,7 +140,7 @@ DifettoFile PrimoDifetto(const LettoreVoci& l, const Fermata& fermata, const Tip
     const std::string& b = l.byte();
     if (b.empty()) return Trovato(Difetto::Vuoto);
     if (InUtf16(b)) return Trovato(Difetto::Utf16);
-    if (FineRigaSoloCR(b)) return Trovato(Difetto::SoloCR);
+    if (RigheChiuseDaSoloCR(b, l)) return Trovato(Difetto::SoloCR);
     PrimoInOrdine primo;
     const auto nonTesto = [&](std::size_t c) {
         if (c != Nessuno) primo.offri(c, Trovato(Difetto::NonTesto, 0, c, b.substr(c, 1)));

@@ -118,6 +118,19 @@ TEST(FormaDeiFile, GliStessiDifettiConLeStesseParole) {
         {"virgolette non chiuse", Impostazioni.substr(0, 46), Temperamento.substr(0, Temperamento.size() - 3),
          "la voce 6 non ha le virgolette di chiusura.",
          "la voce 87 (Semitono 12 in Cents) non ha le virgolette di chiusura."},
+        // Cut short inside the first text, after a CR: the text never
+        // closed is the first fault, not the CR that it holds.
+        {"tagliato dopo un CR nel primo testo", "\"Colori Quinte\r", Temperamento.substr(0, 23),
+         "la voce 1 non ha le virgolette di chiusura.", "la voce 1 (Nome) non ha le virgolette di chiusura."},
+        // A text never closed comes before what lies in it.
+        {"DEL in un testo non chiuso", Con(Impostazioni, 19, "\x7F").substr(0, 20),
+         Con(Temperamento, 5, "\x7F").substr(0, 10), "la voce 2 non ha le virgolette di chiusura.",
+         "la voce 1 (Nome) non ha le virgolette di chiusura."},
+        // A web page's blank line: no-break spaces (0xA0) alone.
+        {"una riga di soli spazi unificatori", Con(Impostazioni, Impostazioni.find("\r\n") + 2, "\xA0\r\n"),
+         Con(Temperamento, Temperamento.find("\"Comma"), "\xA0\xA0\r\n"),
+         "la riga della voce 2 \xC3\xA8 vuota; una voce vuota si scrive \"\".",
+         "la riga della voce 3 (Comma) \xC3\xA8 vuota; una voce vuota si scrive \"\"."},
         {"una voce in meno", Impostazioni.substr(0, Impostazioni.size() - 10),
          Temperamento.substr(0, Temperamento.size() - 7),
          "il file finisce prima della voce 29; le impostazioni hanno 29 voci.",

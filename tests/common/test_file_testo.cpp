@@ -173,6 +173,8 @@ TEST(Lettura, RegistraCioCheLaRigaContiene) {
         {"CR solo in una voce nuda", "a\rb\r\n", 0, No, 1, No, false},
         {"CR solo a fine file", "a\r", 0, No, No, No, false},
         {"riga vuota", " \t\r\n", 2, No, No, No, true},
+        {"riga di spazi unificatori", "\xA0 \xA0\r\n", 0, No, No, No, true},
+        {"spazio unificatore dopo una voce", "a\xA0\r\n", 0, No, No, No, false},
         {"due CR", "\r\r\n", 0, No, 0, No, false},
     };
     for (const Caso& c : casi) {

@@ -436,6 +436,16 @@ TEST(FileTemperamento, IlRifiutoNominaLaPrimaCausaVera) {
          D::BytePrimaDelleVirgolette, 1, "il file ha 1 byte prima delle virgolette della voce 1 (Nome)."},
         {"nome chiuso da solo CR, tagliato a 150 byte", nomeChiusoDaCR.substr(0, 150), M::Forma, D::CRSenzaLF, 1,
          "la riga della voce 1 (Nome) contiene un CR senza LF"},
+        // The shipped file cut after the CR of its name: the name never
+        // closed, not a CR alone ending lines.
+        {"tagliato a 23 byte", Equabile.substr(0, 23), M::Forma, D::VirgoletteNonChiuse, 1,
+         "la voce 1 (Nome) non ha le virgolette di chiusura."},
+        // A web page's blank line, no-break spaces alone, where the comma
+        // should be: a blank line, not a comma that moves the fifths.
+        {"una riga di U+00A0 prima del comma", PrimaDellaRiga(Equabile, 9) + "\xA0\r\n" + DallaRiga(Equabile, 9),
+         M::Forma, D::RigaVuota, 3, "la riga della voce 3 (Comma) \xC3\xA8 vuota; una voce vuota si scrive \"\"."},
+        {"righe di U+00A0 dopo l'ultima voce, poi una voce", Equabile + "\xA0\r\n \xA0\r\n\"100\"\r\n", M::Forma,
+         D::DopoLUltima, 90, "il file continua dopo la voce 87"},
         // The whole file in another encoding.
         {"UTF-16, byte basso prima, con BOM", Utf16(Equabile, true, true), M::Forma, D::Utf16, 0,
          "il file \xC3\xA8 scritto in UTF-16"},
@@ -552,6 +562,7 @@ TEST(FileTemperamento, ApriLeggeOgniByteOppureDiceIlPrimoDifetto) {
         {"spazi intorno alle voci, righe vuote in fondo",
          Cambia(Cambia(prova, "\"700\"", " \t\"700\" "), "\"Nome di prova\"", "  \"Nome di prova\"\t") + "\r\n \r\n",
          "", voci},
+        {"righe di spazi unificatori in fondo", prova + "\xA0\r\n\xA0 \xA0\r\n", "", voci},
         {"CR prima del CR LF dopo le virgolette", Cambia(prova, "\"700\"\r\n", "\"700\"\r\r\n"), "", voci},
         {"controlli e CR nei testi", Cambia(prova, "Nome di prova", std::string("N\x01o\0m\re\x7F", 8)), "",
          con(1, std::string("N\x01o\0m\re\x7F", 8))},
