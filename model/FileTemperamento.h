@@ -66,7 +66,8 @@ struct LetturaTemperamento {
     bool ok() const { return voci.has_value(); }
 };
 
-// Reads and checks the bytes of a file. Anything after item 87 is ignored.
+// Reads and checks the bytes of a file: 87 items, and after them nothing but
+// blank lines; anything else there refuses the file.
 LetturaTemperamento LeggiTemperamento(std::string_view byte);
 LetturaTemperamento LeggiFileTemperamento(const std::filesystem::path& percorso);
 
