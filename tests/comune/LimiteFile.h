@@ -84,36 +84,11 @@ inline pid_t ProcessoFinito() {
     return figlio > 0 && ::waitpid(figlio, &stato, 0) == figlio ? figlio : -1;
 }
 
-// Which call of ConLimiteFileInUnProcessoNuovo within the test a child runs.
-inline constexpr const char* VarPezzoFiglio = "VK_PEZZO_FIGLIO";
-
 // The same as ConLimiteFile for a process with threads, as one with a
-// QApplication is, whose pools a fork would leave without their threads.
-// The child is the test binary itself, started afresh on the running test
-// alone: it does what the test does up to the same call, in the same folder
-// (CartellaDelTest), then runs `corpo` under the limit and ends with its
-// result. So what the test does before the call must be repeatable. A child
-// still running after `secondi` is killed: -1, as for any abnormal end.
+// QApplication is, whose pools a fork would leave without their threads:
+// the child is the test binary started afresh (InUnProcessoNuovo).
 inline int ConLimiteFileInUnProcessoNuovo(rlim_t byte, const std::function<int()>& corpo, int secondi = 60) {
-    const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
-    static const ::testing::TestInfo* ultima = nullptr;
-    static int chiamate = 0;
-    if (prova != ultima) {
-        ultima = prova;
-        chiamate = 0;
-    }
-    const int questa = ++chiamate;
-    if (const char* pezzo = ::getenv(VarPezzoFiglio); pezzo && std::atoi(pezzo) == questa) {
-        const int esito = ImponiLimiteFile(byte, true) ? corpo() : 100;
-        std::fflush(nullptr);
-        ::_exit(esito);
-    }
-
-    const std::string filtro = std::string("--gtest_filter=") + prova->test_suite_name() + "." + prova->name();
-    return EseguiDiNuovo({filtro, "--gtest_brief=1"},
-                         {std::string(VarPezzoFiglio) + "=" + std::to_string(questa),
-                          std::string(VarCartellaDelTest) + "=" + CartellaDelTest().string()},
-                         secondi);
+    return InUnProcessoNuovo([&] { return ImponiLimiteFile(byte, true) ? corpo() : 100; }, secondi);
 }
 
 }  // namespace vk::prova

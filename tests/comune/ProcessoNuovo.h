@@ -7,10 +7,15 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "tests/comune/CartellaProva.h"
 
 extern char** environ;
 
@@ -59,6 +64,36 @@ inline int EseguiDiNuovo(const std::vector<std::string>& argomenti, const std::v
         return -1;
     }
     return finito == figlio && WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+// Which call of InUnProcessoNuovo within the test a child runs.
+inline constexpr const char* VarPezzoFiglio = "VK_PEZZO_FIGLIO";
+
+// `corpo` in a child that is the test binary itself, started afresh on the
+// running test alone: it does what the test does up to the same call, in the
+// same folder (CartellaDelTest), then runs `corpo` and ends with its result.
+// So what the test does before the call must be repeatable. A child still
+// running after `secondi` is killed: -1, as for any abnormal end.
+inline int InUnProcessoNuovo(const std::function<int()>& corpo, int secondi = 60) {
+    const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
+    static const ::testing::TestInfo* ultima = nullptr;
+    static int chiamate = 0;
+    if (prova != ultima) {
+        ultima = prova;
+        chiamate = 0;
+    }
+    const int questa = ++chiamate;
+    if (const char* pezzo = ::getenv(VarPezzoFiglio); pezzo && std::atoi(pezzo) == questa) {
+        const int esito = corpo();
+        std::fflush(nullptr);
+        ::_exit(esito);
+    }
+
+    const std::string filtro = std::string("--gtest_filter=") + prova->test_suite_name() + "." + prova->name();
+    return EseguiDiNuovo({filtro, "--gtest_brief=1"},
+                         {std::string(VarPezzoFiglio) + "=" + std::to_string(questa),
+                          std::string(VarCartellaDelTest) + "=" + CartellaDelTest().string()},
+                         secondi);
 }
 
 }  // namespace vk::prova

@@ -39,6 +39,8 @@
 #include "tests/comune/ChiamateNegate.h"
 #include "tests/comune/ImpostazioniProgetto.h"
 #include "tests/comune/LimiteFile.h"
+#include "tests/comune/Montaggi.h"
+#include "tests/comune/ProcessoNuovo.h"
 #include "tests/gui/OgniDimensione.h"
 
 namespace vk {
@@ -620,6 +622,106 @@ TEST_F(AvvioGui, SenzaUnaCartellaDeiDatiScrivibileIDatiDistribuitiRestanoComEran
         EXPECT_TRUE(fs::is_empty(chiusa));
         fs::remove(dir_ / "salvati.txt");
     }
+}
+
+// The shipped folder shown elsewhere by a bind mount is the same folder: as
+// the data home (a mount of it, or of the folder above it), the run is
+// read-only and says so, as for a link; as the user's own data and
+// temperament folders, the start says "Ok" will not save, and Save there is
+// refused. Nothing shipped is written. The mounts are made in a child of a
+// mount namespace of its own.
+TEST_F(AvvioGui, UnMontaggioDeiDatiDistribuitiNonSiScrive) {
+    const fs::path albero = alberoDelBuild();
+    const fs::path distribuiti = albero / "share/velmorakov/VelmoraKOV";
+    const fs::path casa = dir_ / "casa", utente = dir_ / "utente/VelmoraKOV";
+    for (const fs::path& c : {casa, dir_ / "m1", dir_ / "m2", utente / "Dati", utente / "Temperamenti"})
+        fs::create_directories(c);
+    const std::string parole =
+        "dati distribuiti con il programma, \"" + distribuiti.string() + "/\", che il programma non scrive.";
+    const int esito = prova::InUnProcessoNuovo([&] {
+        if (!prova::SpazioDiMontaggioProprio() || !prova::MontaInPiu(albero / "share/velmorakov", dir_ / "m1") ||
+            !prova::MontaInPiu(albero / "share", dir_ / "m2") ||
+            !prova::MontaInPiu(distribuiti / "Dati", utente / "Dati") ||
+            !prova::MontaInPiu(distribuiti / "Temperamenti", utente / "Temperamenti"))
+            return prova::NonPuoMontare;
+        const auto prima = Contenuto(distribuiti);
+        // Save into the shipped temperaments by the path the user sees.
+        auto salvaIn = [&](Avviatore& a, const fs::path& file) {
+            std::vector<QString> proposti;
+            std::vector<AvvisoVisto> avvisiFile;
+            auto* sezione = a.principale()->findChild<SezioneFile*>(QStringLiteral("SezioneFile"));
+            sezione->impostaDialogo(std::make_unique<DialogoRisposte>(
+                std::vector<QString>{QString::fromStdString(file.string())}, proposti));
+            sezione->impostaAvvisi(std::make_unique<AvvisiInLista>(avvisiFile));
+            QTest::mouseClick(trova(a, "Command1"), Qt::LeftButton);
+            EXPECT_EQ(avvisiFile.size(), 1u);
+            EXPECT_TRUE(!avvisiFile.empty() &&
+                        avvisiFile[0].testo.contains(QStringLiteral("\u00e8 nei dati distribuiti con il programma")));
+            return proposti.empty() ? QString() : proposti[0];
+        };
+        for (const fs::path& xdg : {dir_ / "m1", dir_ / "m2/velmorakov"}) {
+            SCOPED_TRACE(xdg.string());
+            avvisiUscita_.clear();
+            terminazioni_ = 0;
+            stato_ = StatoPrincipale{};
+            sonda_ = [&] {
+                stato_.percorsi = CercaPercorsiDaAmbiente((albero / "bin").string(), xdg.c_str(), casa.c_str());
+            };
+            auto a = avviatoConPrincipale();
+            EXPECT_EQ(stato_.percorsi.CartellaDati, (distribuiti / "Dati").string() + "/");
+            EXPECT_EQ(avvisiUscita_.size(), 1u);
+            if (avvisiUscita_.size() != 1) continue;
+            EXPECT_EQ(avvisiUscita_[0].testo.toStdString(),
+                      "La cartella dei dati non \xC3\xA8 stata copiata in \"" + (xdg / "VelmoraKOV").string() +
+                          "/\":\n\xC3\xA8 dentro i " + parole +
+                          "\nSi usano i dati distribuiti con il programma, in \"" + distribuiti.string() +
+                          "/\", in sola lettura: all'uscita le impostazioni non saranno salvate, e i temperamenti si "
+                          "salvano in un'altra cartella.");
+            a->TmrScaricaSplash_Timer();
+            // The home is proposed; the name the issue's user typed is refused.
+            EXPECT_EQ(salvaIn(*a, xdg / "VelmoraKOV/Temperamenti/0-Nuovo.txt"),
+                      QString::fromStdString((casa / "0-Nuovo.txt").string()));
+            QTest::mouseClick(trova(*a, "cmdLingua"), Qt::LeftButton);
+            esc(*a);
+            ok(*a);
+            EXPECT_EQ(terminazioni_, 1);
+            EXPECT_EQ(avvisiUscita_.size(), 2u);
+            if (avvisiUscita_.size() == 2)
+                EXPECT_TRUE(avvisiUscita_[1].testo.startsWith(QString::fromStdString(
+                    "Le impostazioni non sono state salvate: i dati in uso sono quelli distribuiti con il programma, "
+                    "in \"" + distribuiti.string() + "/\", che il programma non scrive")));
+            EXPECT_EQ(Contenuto(distribuiti), prima);
+        }
+        // The user's own folder, with the shipped data and temperament folders in it.
+        avvisiUscita_.clear();
+        terminazioni_ = 0;
+        stato_ = StatoPrincipale{};
+        sonda_ = [&] {
+            stato_.percorsi =
+                CercaPercorsiDaAmbiente((albero / "bin").string(), (dir_ / "utente").c_str(), casa.c_str());
+        };
+        auto a = avviatoConPrincipale();
+        EXPECT_EQ(stato_.percorsi.CartellaDati, (utente / "Dati").string() + "/");
+        const std::string perche = "il file \xC3\xA8 nei " + parole;
+        EXPECT_EQ(avvisiUscita_.size(), 1u);
+        if (!avvisiUscita_.empty())
+            EXPECT_EQ(avvisiUscita_[0].testo.toStdString(),
+                      "Con \"Ok\" all'uscita le impostazioni non si potranno salvare nel file \"" +
+                          (utente / "Dati/Impostazioni.txt").string() + "\":\n" + perche);
+        a->TmrScaricaSplash_Timer();
+        EXPECT_EQ(salvaIn(*a, utente / "Temperamenti/0-Nuovo.txt"),
+                  QString::fromStdString((utente / "Temperamenti/0-Nuovo.txt").string()));
+        QTest::mouseClick(trova(*a, "cmdLingua"), Qt::LeftButton);
+        esc(*a);
+        ok(*a);
+        EXPECT_EQ(terminazioni_, 1);
+        EXPECT_EQ(avvisiUscita_.size(), 2u);
+        if (avvisiUscita_.size() == 2) EXPECT_TRUE(avvisiUscita_[1].testo.contains(QString::fromStdString(perche)));
+        EXPECT_EQ(Contenuto(distribuiti), prima);
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    });
+    if (esito == prova::NonPuoMontare) GTEST_SKIP() << prova::PercheNonMonta;
+    EXPECT_EQ(esito, 0);
 }
 
 // With HOME unset the home is the account's: the user's folder is made
