@@ -686,10 +686,11 @@ TEST_F(AvvioGui, UnMontaggioDeiDatiDistribuitiNonSiScrive) {
             ok(*a);
             EXPECT_EQ(terminazioni_, 1);
             EXPECT_EQ(avvisiUscita_.size(), 2u);
-            if (avvisiUscita_.size() == 2)
+            if (avvisiUscita_.size() == 2) {
                 EXPECT_TRUE(avvisiUscita_[1].testo.startsWith(QString::fromStdString(
                     "Le impostazioni non sono state salvate: i dati in uso sono quelli distribuiti con il programma, "
                     "in \"" + distribuiti.string() + "/\", che il programma non scrive")));
+            }
             EXPECT_EQ(Contenuto(distribuiti), prima);
         }
         // The user's own folder, with the shipped data and temperament folders in it.
@@ -704,10 +705,11 @@ TEST_F(AvvioGui, UnMontaggioDeiDatiDistribuitiNonSiScrive) {
         EXPECT_EQ(stato_.percorsi.CartellaDati, (utente / "Dati").string() + "/");
         const std::string perche = "il file \xC3\xA8 nei " + parole;
         EXPECT_EQ(avvisiUscita_.size(), 1u);
-        if (!avvisiUscita_.empty())
+        if (!avvisiUscita_.empty()) {
             EXPECT_EQ(avvisiUscita_[0].testo.toStdString(),
                       "Con \"Ok\" all'uscita le impostazioni non si potranno salvare nel file \"" +
                           (utente / "Dati/Impostazioni.txt").string() + "\":\n" + perche);
+        }
         a->TmrScaricaSplash_Timer();
         EXPECT_EQ(salvaIn(*a, utente / "Temperamenti/0-Nuovo.txt"),
                   QString::fromStdString((utente / "Temperamenti/0-Nuovo.txt").string()));
@@ -716,7 +718,9 @@ TEST_F(AvvioGui, UnMontaggioDeiDatiDistribuitiNonSiScrive) {
         ok(*a);
         EXPECT_EQ(terminazioni_, 1);
         EXPECT_EQ(avvisiUscita_.size(), 2u);
-        if (avvisiUscita_.size() == 2) EXPECT_TRUE(avvisiUscita_[1].testo.contains(QString::fromStdString(perche)));
+        if (avvisiUscita_.size() == 2) {
+            EXPECT_TRUE(avvisiUscita_[1].testo.contains(QString::fromStdString(perche)));
+        }
         EXPECT_EQ(Contenuto(distribuiti), prima);
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
