@@ -9,7 +9,8 @@ if [[ -f build/CMakeCache.txt ]]; then
 else
     cmake -S . -B build -G Ninja -DVK_TEST=OFF
 fi
-# The program and its icon files, nothing else: Ninja's own parallelism,
-# or CMAKE_BUILD_PARALLEL_LEVEL when set.
-cmake --build build --target velmorakov file_icone
+# The program and what an install adds to it (its icon files, the Debian
+# changelog), nothing else: Ninja's own parallelism, or
+# CMAKE_BUILD_PARALLEL_LEVEL when set.
+cmake --build build --target velmorakov file_icone changelog_debian
 exec build/bin/velmorakov "$@"

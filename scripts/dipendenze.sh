@@ -20,7 +20,7 @@ case "${1:-}" in
     programma) vk_pacchetti=("${vk_programma[@]}") ;;
     test) vk_pacchetti=("${vk_programma[@]}" libgtest-dev libbenchmark-dev xvfb openbox x11-utils wmctrl xdotool) ;;
     fuzz) vk_pacchetti=(clang libclang-rt-dev cmake ninja-build) ;;
-    installazione) vk_pacchetti=(desktop-file-utils appstream dpkg-dev file xvfb xauth x11-utils) ;;
+    installazione) vk_pacchetti=(desktop-file-utils appstream dpkg-dev file lintian xvfb xauth x11-utils) ;;
     *) echo "dipendenze.sh: unknown set of packages '${1:-}'" >&2; return 2 ;;
 esac
 shift

@@ -30,7 +30,27 @@ impronta() { (cd "$1" && find . -printf '%y %p\n' | sort && find . -type f -exec
 # Every entry of build/ with its inode and owner: a file added or replaced shows.
 albero() { find build \( -path build/_CPack_Packages -o -path build/tmp \) -prune -o -printf '%i %U %p\n' | sort -k3; }
 
-cmake --build build --target velmorakov file_icone
+# The documents in an install's doc folder D: the README, the changes and
+# docs/ as they are, every link of theirs to a file beside them leading to
+# one, the copyright file, and the changes as a Debian changelog, compressed
+# at the most with no name or time, saying what docs/CHANGELOG.md says.
+documenti() {
+    local d=$1 f l
+    for f in README.md docs/CHANGELOG.md:CHANGELOG.md data/debian/copyright:copyright docs/*; do
+        [[ $f == docs/CHANGELOG.md ]] && continue
+        cmp -s "${f%%:*}" "$d/${f#*:}" || sbaglio "$d/${f#*:} is missing or not ${f%%:*} as it is"
+    done
+    while IFS=: read -r f l; do
+        [[ $l =~ ^[a-z]+: || -e $(dirname -- "$d/$f")/$l ]] || sbaglio "$d/$f links to $l, which is not there"
+    done < <(cd "$d" && find . -name '*.md' -exec grep -HoP '\]\(\K[^)#]+' {} + )
+    file "$d/changelog.gz" | grep -q 'gzip compressed data, max compression, from Unix' ||
+        sbaglio "$d/changelog.gz is not compressed with gzip -9n: $(file "$d/changelog.gz")"
+    diff -B <(sed '1,/^## This version$/d; s/^- /* /; s/^./  &/' docs/CHANGELOG.md) \
+            <(gzip -dc "$d/changelog.gz" | sed '1d; /^ -- /,$d') >&2 ||
+        sbaglio "$d/changelog.gz does not say what docs/CHANGELOG.md says"
+}
+
+cmake --build build --target velmorakov file_icone changelog_debian
 # A list deleted since the configure is made again by the next build of the
 # program, by whoever builds: a later install through sudo finds it theirs.
 rm -f build/install_manifest.txt
@@ -75,9 +95,7 @@ cmake --install build --prefix "$P" --strip >/dev/null
 albero | diff "$prova/albero" - >&2 || sbaglio "the install added or replaced files in build/"
 stessi_dati "the install"
 [[ -f $P/share/velmorakov/VelmoraKOV/Dati/Impostazioni.txt ]] || sbaglio "the shipped data is not under $P/share/velmorakov/"
-doc=$P/share/doc/velmorakov
-cmp -s README.md "$doc/README.md" && cmp -s docs/CHANGELOG.md "$doc/CHANGELOG.md" ||
-    sbaglio "$doc/ does not hold the README and docs/CHANGELOG.md as they are"
+documenti "$P/share/doc/velmorakov"
 
 lanciatore=$P/share/applications/$id.desktop
 desktop-file-validate "$lanciatore"
@@ -147,6 +165,15 @@ dpkg-deb --fsys-tarfile "$pacchetto" | tar -xO ./usr/bin/velmorakov >"$prova/vel
 file "$prova/velmorakov" | grep -q ', stripped' || sbaglio "the program in $pacchetto is not stripped"
 grep -qx "Exec=/usr/bin/velmorakov" <(dpkg-deb --fsys-tarfile "$pacchetto" | tar -xO ./usr/share/applications/$id.desktop) ||
     sbaglio "the packaged launcher does not start /usr/bin/velmorakov"
+dpkg-deb -x "$pacchetto" "$prova/pacchetto"
+documenti "$prova/pacchetto/usr/share/doc/velmorakov"
+# Debian's checker finds no error in the package but the two of the
+# maintainer's address, which the project does not have: the Maintainer
+# field without one, and the changelog's closing line with it empty.
+controllo=$(lintian --fail-on none "$pacchetto" 2>&1) || sbaglio "lintian could not check $pacchetto: $controllo"
+echo "$controllo"
+errori=$(grep '^E: ' <<<"$controllo" | grep -vE '^E: velmorakov: (malformed-contact Maintainer |bogus-mail-host-in-debian-changelog .* <> \(for version )' || true)
+[[ -z $errori ]] || sbaglio "lintian finds errors in $pacchetto: $errori"
 echo "package: $pacchetto, Depends: $dipende"
 
 # The version grows with every commit: 1.0.<commits>, dated by the last
@@ -165,6 +192,9 @@ campo=$(dpkg-deb -f "$pacchetto" Version)
 release=$(dpkg-deb --fsys-tarfile "$pacchetto" | tar -xO ./usr/share/metainfo/$id.metainfo.xml | grep -o '<release [^>]*>')
 [[ $release == "<release version=\"$versione\" date=\"${data:-$(date -u +%F)}\"/>" ]] ||
     sbaglio "the packaged metainfo's release is $release, not $versione"
+gzip -dc "$prova/pacchetto/usr/share/doc/velmorakov/changelog.gz" >"$prova/changelog"
+cambi=$(dpkg-parsechangelog -l "$prova/changelog" -S Version)
+[[ $cambi == "$versione" ]] || sbaglio "the packaged changelog is of version $cambi, not $versione"
 copia=$prova/senza_git
 mkdir -p "$copia/sorgenti"
 tar -c --exclude=./.git --exclude='./build*' . | tar -x -C "$copia/sorgenti"
