@@ -2,11 +2,13 @@
 # Checks the install of the program in build/ as a desktop sees it: put, as
 # the README says, under ~/.local of a scratch home that already holds the
 # user's own data folder, its launcher and metainfo valid, its icon under
-# the launcher's name, the README and the changes under share/doc/, its
+# the launcher's name, the README with the documents it links to, the
+# changes, the copyright file and the Debian changelog under share/doc/, its
 # window (on Xvfb) carrying the icon and the launcher's class; then the
 # Debian package made by cpack, with those files,
-# a stripped program and the libraries it links as dependencies; then the
-# README's undo. Neither the install nor its undo nor cpack changes the
+# a stripped program and the libraries it links as dependencies, in which
+# lintian finds no error but those of the address the project lacks; then
+# the README's undo. Neither the install nor its undo nor cpack changes the
 # user's data folder, and the install adds no file to build/ (an install
 # through sudo would leave it root's).
 set -euo pipefail
