@@ -110,7 +110,7 @@ for t in "${taglie[@]}"; do
     file "$f" | grep -q "PNG image data, $t x $t," || sbaglio "no $t x $t icon: $f"
 done
 file "$P/bin/velmorakov" | grep -q ', stripped' || sbaglio "the installed program is not stripped"
-echo "install: launcher, metainfo, icons, README and changes in place, the user's data folder as it was, build/ with no new file"
+echo "install: launcher, metainfo, icons, README with the documents it links to, changes, copyright and Debian changelog in place, the user's data folder as it was, build/ with no new file"
 
 # The window of the installed program on a display of its own, in the home
 # that holds the user's data folder.
@@ -176,6 +176,7 @@ controllo=$(lintian --fail-on none "$pacchetto" 2>&1) || sbaglio "lintian could 
 echo "$controllo"
 errori=$(grep '^E: ' <<<"$controllo" | grep -vE '^E: velmorakov: (malformed-contact Maintainer |bogus-mail-host-in-debian-changelog .* <> \(for version )' || true)
 [[ -z $errori ]] || sbaglio "lintian finds errors in $pacchetto: $errori"
+echo "lintian: no error but those of the maintainer's missing address"
 echo "package: $pacchetto, Depends: $dipende"
 
 # The version grows with every commit: 1.0.<commits>, dated by the last
