@@ -73,9 +73,10 @@ const char* Convertitore::TestoIstruzione(Istruzione i) {
         case Istruzione::Zero: return "Non puoi impostare questo valore a zero!";
         case Istruzione::DivisoZero: return "Non puoi dividere per zero: cambia denominatore!";
         case Istruzione::Denominatore: return "Imposta nella frazione il valore del denominatore";
-        case Istruzione::NumeratoreZero: break;
+        case Istruzione::NumeratoreZero: return "Non puoi impostare il numeratore a zero!";
+        case Istruzione::TroppeCifre: break;
     }
-    return "Non puoi impostare il numeratore a zero!";
+    return "Non c'è posto per altre cifre!";
 }
 
 void Convertitore::mostra(Istruzione i) {
@@ -88,24 +89,46 @@ void Convertitore::cmdRadice_Click() {
     coloreRadice = radice_ ? ArancioChiaro : Colori::FacciaPulsante;
 }
 
-void Convertitore::cmdNumero_Click(int indice) {
+void Convertitore::cmdNumero_Click(int indice, const Leggibile& siLegge) {
     if (!digitando_) {
         if (indice >= Frazione && indice <= Micro) scegliUnita(indice);
         return;
     }
-    if (indice >= 0 && indice <= 9) cifra(indice);
-    else if (indice == Virgola) virgola();
+    if (indice >= 0 && indice <= 9) cifra(indice, siLegge);
+    else if (indice == Virgola) virgola(siLegge);
     else if (indice == Cancella) cancella();
     else if (indice >= Frazione && indice <= Micro) conferma(indice);
 }
 
-std::string& Convertitore::ricevente() {
+Convertitore::Uscita Convertitore::uscitaRicevente() const {
     switch (unita_) {
-        case Decimali: return decimali;
-        case Cents: return cents;
-        case Micro: return micro;
-        default: return parte_ == 1 ? fraz1 : fraz2;
+        case Decimali: return Uscita::Decimali;
+        case Cents: return Uscita::Cents;
+        case Micro: return Uscita::Micro;
+        default: return parte_ == 1 ? Uscita::Fraz1 : Uscita::Fraz2;
     }
+}
+
+std::string& Convertitore::ricevente() {
+    switch (uscitaRicevente()) {
+        case Uscita::Fraz1: return fraz1;
+        case Uscita::Fraz2: return fraz2;
+        case Uscita::Decimali: return decimali;
+        case Uscita::Cents: return cents;
+        case Uscita::Micro: break;
+    }
+    return micro;
+}
+
+bool Convertitore::aggiungi(char c, const Leggibile& siLegge) {
+    const std::string piu = buffer_ + c;
+    if (siLegge && !siLegge(uscitaRicevente(), piu)) {
+        mostra(Istruzione::TroppeCifre);
+        return false;
+    }
+    buffer_ = piu;
+    ricevente() = buffer_;
+    return true;
 }
 
 void Convertitore::scegliUnita(int indice) {
@@ -125,22 +148,20 @@ void Convertitore::scegliUnita(int indice) {
     }
 }
 
-void Convertitore::cifra(int d) {
+void Convertitore::cifra(int d, const Leggibile& siLegge) {
     mostra(Istruzione::Conferma);
     // A number that begins with 0 goes on only with the comma.
     if (ultimaCifra_ == 0 && numeroCifre_ == 1) return;
+    if (!aggiungi(static_cast<char>('0' + d), siLegge)) return;
     ultimaCifra_ = d;
-    buffer_ += static_cast<char>('0' + d);
     conCifra_ = true;
-    ricevente() = buffer_;
     ++numeroCifre_;
 }
 
-void Convertitore::virgola() {
+void Convertitore::virgola(const Leggibile& siLegge) {
     if (conVirgola_ || numeroCifre_ == 0) return;
+    if (!aggiungi(',', siLegge)) return;
     conVirgola_ = true;
-    buffer_ += ',';
-    ricevente() = buffer_;
     // So that zeros after "0," are taken.
     ultimaCifra_ = -1;
 }

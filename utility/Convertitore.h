@@ -4,6 +4,7 @@
 // the form to type and confirm it, and the toggle "Radice di 2". Its whole
 // state lasts until the program ends.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,15 @@ public:
     static constexpr int Micro = 16;
     static constexpr ColoreVB ArancioChiaro = 0xC0E0FF;
 
-    void cmdNumero_Click(int indice);
+    // The five labels a number is typed into or a result shown in.
+    enum class Uscita { Fraz1, Fraz2, Decimali, Cents, Micro };
+    // Whether a label can show a text so that it reads: the screen answers
+    // from how it draws it.
+    using Leggibile = std::function<bool(Uscita, std::string_view)>;
+
+    // A digit or comma that `siLegge` says its label could not show is not
+    // taken (none is refused when it is not given).
+    void cmdNumero_Click(int indice, const Leggibile& siLegge = {});
     void cmdRadice_Click();
     bool modoRadice() const { return radice_; }
     bool digitando() const { return digitando_; }
@@ -33,6 +42,7 @@ public:
     enum class Istruzione {
         Iniziale, Digita, Conferma, NuovaUnita,
         TroppoAlto, Zero, DivisoZero, Denominatore, NumeratoreZero,  // warnings
+        TroppeCifre,  // a digit or comma refused, until the next key
     };
     static const char* TestoIstruzione(Istruzione i);
 
@@ -49,8 +59,12 @@ public:
 
 private:
     void scegliUnita(int indice);
-    void cifra(int d);
-    void virgola();
+    void cifra(int d, const Leggibile& siLegge);
+    void virgola(const Leggibile& siLegge);
+    // Takes the buffer with `c` appended into the receiving label, unless
+    // the label could not show it.
+    bool aggiungi(char c, const Leggibile& siLegge);
+    Uscita uscitaRicevente() const;
     void cancella();
     void conferma(int indice);
     void confermaFrazione();

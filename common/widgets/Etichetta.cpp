@@ -1,6 +1,7 @@
 #include "common/widgets/Etichetta.h"
 
 #include "common/widgets/CellaTesto.h"
+#include "common/widgets/ColoriQt.h"
 #include "common/widgets/PulsanteVB.h"
 
 #include <QFontMetrics>
@@ -146,21 +147,28 @@ QRect EtichettaAdattata::parteScoperta() const {
     return scoperta;
 }
 
-const TestoAdattato& EtichettaAdattata::adattato(QRect& area) const {
+const TestoAdattato& EtichettaAdattata::adattato(QRect& area, const QString& testo) const {
     area = contentsRect();
-    const TestoAdattato& a = disposto_.adatta(font(), area.size(), flagsTesto(), text());
+    const TestoAdattato& a = disposto_.adatta(font(), area.size(), flagsTesto(), testo);
     const QRect scoperta = parteScoperta();
     if (scoperta == area || scoperta.isEmpty()) return a;
     // A text clear of what covers the label stays where it is.
-    const QRect r = QFontMetrics(a.carattere).boundingRect(area, flagsTesto(), text());
+    const QRect r = QFontMetrics(a.carattere).boundingRect(area, flagsTesto(), testo);
     if (r.left() >= scoperta.left() && r.right() <= scoperta.right()) return a;
     area = scoperta;
-    return dispostoScoperto_.adatta(font(), area.size(), flagsTesto(), text());
+    return dispostoScoperto_.adatta(font(), area.size(), flagsTesto(), testo);
+}
+
+bool EtichettaAdattata::disegnatoAlmenoA(const QString& testo, double punti) const {
+    QFont minimo = font();
+    ImpostaPunti(minimo, punti);
+    QRect area;
+    return adattato(area, testo).carattere.pointSizeF() >= minimo.pointSizeF();
 }
 
 void EtichettaAdattata::paintEvent(QPaintEvent* e) {
     QRect area;
-    const TestoAdattato& a = adattato(area);
+    const TestoAdattato& a = adattato(area, text());
     if (a.carattere == font() && area == contentsRect()) {
         QLabel::paintEvent(e);
         return;

@@ -51,6 +51,10 @@ class EtichettaAdattata : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Whether this label would draw `testo` at `punti` (a size as the
+    // program's fonts are given) or larger.
+    bool disegnatoAlmenoA(const QString& testo, double punti) const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
@@ -60,8 +64,8 @@ private:
     // covers: the contents less every strip, at the left or the right, that
     // such a control takes.
     QRect parteScoperta() const;
-    // The text as drawn, and the rectangle it is laid out in.
-    const TestoAdattato& adattato(QRect& area) const;
+    // A text as this label draws it, and the rectangle it is laid out in.
+    const TestoAdattato& adattato(QRect& area, const QString& testo) const;
     mutable TestoInArea disposto_, dispostoScoperto_;
 };
 

@@ -23,6 +23,7 @@
 #include "common/widgets/Etichetta.h"
 #include "common/widgets/PulsanteVB.h"
 #include "model/widgets/GraficiIstogrammi.h"
+#include "utility/Convertitore.h"
 #include "tests/gui/OgniDimensione.h"
 #include "tests/gui/TestoIntero.h"
 
@@ -32,8 +33,10 @@ namespace {
 
 bool Visibile(const QWidget* w, const QWidget* finestra) { return w->isVisibleTo(finestra) && !w->size().isEmpty(); }
 
-// What is wrong with a text as drawn, or nothing.
-std::optional<std::string> Difetto(const QImage& con, const QImage& senza, const test::Scritta& s) {
+// What is wrong with a text as drawn, or nothing; `letto`, when given,
+// takes the font it was read at.
+std::optional<std::string> Difetto(const QImage& con, const QImage& senza, const test::Scritta& s,
+                                   QFont* letto = nullptr) {
     const bool inAlto = (s.flags & Qt::AlignVertical_Mask) == Qt::AlignTop;
     // A smaller font is looked for near the designed line it stands on.
     const auto sullaRiga = [&](const QFont& f) {
@@ -41,6 +44,7 @@ std::optional<std::string> Difetto(const QImage& con, const QImage& senza, const
     };
     const auto t = test::TestoIntero(con, senza, s, inAlto ? 4 : 0, inAlto ? sullaRiga : std::function<int(const QFont&)>{});
     if (!t) return "cut, or over its edge";
+    if (letto) *letto = t->carattere;
     if (inAlto && t->carattere != s.carattere) {
         const int progetto = test::RigaDiBase(s.carattere, s.area, s.flags);
         const int disegnata = test::RigaDiBase(t->carattere, s.area.translated(0, t->abbassato), s.flags);
@@ -52,7 +56,7 @@ std::optional<std::string> Difetto(const QImage& con, const QImage& senza, const
 
 // A label's text inside the label and clear of whatever is drawn over it,
 // laid out as its alignment says in the label or in the part left uncovered.
-std::optional<std::string> DifettoDi(QLabel* l) {
+std::optional<std::string> DifettoDi(QLabel* l, QFont* letto = nullptr) {
     const auto [con, senza] = test::FotoConESenzaTesto(l);
     test::Scritta s;
     s.forme = {l->text()};
@@ -63,11 +67,11 @@ std::optional<std::string> DifettoDi(QLabel* l) {
     s.penna = l->palette().color(l->foregroundRole());
     s.lecito = l->contentsRect();
     s.confronto = l->rect();
-    const auto d = Difetto(con, senza, s);
+    const auto d = Difetto(con, senza, s, letto);
     const QRect scoperta = test::Scoperta(l->contentsRect(), test::Coperture(l));
     if (!d || scoperta == l->contentsRect()) return d;
     s.area = s.lecito = scoperta;
-    if (!Difetto(con, senza, s)) return std::nullopt;
+    if (!Difetto(con, senza, s, letto)) return std::nullopt;
     return *d + " (or under what covers it)";
 }
 
@@ -188,15 +192,36 @@ TEST(TestoDentro, OgniTestoDiOgniSchermataStaNelSuoControllo) {
     });
 }
 
+namespace {
+
+// The smallest size a digit of the converter is drawn at: the program's own
+// 8,25 points, scaled with the screen as the converter's labels are.
+QFont Minimo(FinestraPrincipale& f, const QLabel* l) {
+    QFont m = l->font();
+    const auto& k = f.stato().fattoriAdattamento;
+    ImpostaPunti(m, 8.25 * (k ? k->caratteri : 1.0));
+    return m;
+}
+
+int Pixel(const QFont& f) { return QFontInfo(f).pixelSize(); }
+
+QImage FotoDi(QWidget* w) { return w->window()->grab(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())).toImage(); }
+
+}  // namespace
+
 // The converter's fraction, typed term by term, read whole beside its bar
-// at every size: from a Pythagorean ratio of seven digits to terms of
-// sixteen, which at 800x600 stand at the smallest size the check reads.
+// at every size, at or above the smallest size of a digit: from a
+// Pythagorean ratio of seven digits to terms of sixteen, of which the label
+// takes the digits it can show. Each term has the largest size its own
+// part of the label allows: a short one keeps its designed size over a long
+// one.
 TEST(TestoDentro, LaFrazioneDelConvertitoreSiLeggeIntera) {
     const std::pair<const char*, const char*> frazioni[] = {
         {"1594323", "1048576"},
         {"1162261467", "1073741824"},
         {"531441000000", "524288000000"},
         {"1234567890123456", "9876543210987654"},
+        {"1234567890123456", "1"},
     };
     test::AOgniDimensione([&](FinestraPrincipale& f) {
         auto clic = [&](const QString& nome) {
@@ -218,11 +243,93 @@ TEST(TestoDentro, LaFrazioneDelConvertitoreSiLeggeIntera) {
             digita(n);
             digita(d);
             QApplication::processEvents();
-            ASSERT_EQ(numeratore->text().toStdString(), n);
-            ASSERT_EQ(denominatore->text().toStdString(), d);
-            for (QLabel* l : {numeratore, denominatore})
-                EXPECT_EQ(DifettoDi(l), std::nullopt) << l->objectName().toStdString() << " " << l->text().toStdString();
+            ASSERT_TRUE(QString::fromLatin1(n).startsWith(numeratore->text())) << numeratore->text().toStdString();
+            ASSERT_TRUE(QString::fromLatin1(d).startsWith(denominatore->text())) << denominatore->text().toStdString();
+            for (QLabel* l : {numeratore, denominatore}) {
+                QFont letto;
+                EXPECT_EQ(DifettoDi(l, &letto), std::nullopt)
+                    << l->objectName().toStdString() << " " << l->text().toStdString();
+                EXPECT_GE(Pixel(letto), Pixel(Minimo(f, l))) << l->text().toStdString();
+                if (l->text().size() == 1) {
+                    EXPECT_EQ(letto, l->font());
+                }
+            }
         }
+    });
+}
+
+// A number typed into each label of the converter until a digit is refused:
+// every digit taken reads whole, at or above the smallest size; the one
+// refused would not fit at that size in the part of the label left to it;
+// the label shows what it showed, and the instruction line says why. At
+// 800x600 a term of the fraction takes 11 digits.
+TEST(TestoDentro, UnaCifraCheNonSiLeggerebbeNonVienePresa) {
+    struct Caso {
+        const char* tasti;  // before the digits: F Frazione, D Decimali, K Cents, M Micro
+        const char* etichetta;
+        int a800x600;  // digits taken at 800x600, 0 when not said
+    };
+    const Caso casi[] = {
+        {"F", "lblConvertiFraz1", 11},
+        {"F1F", "lblConvertiFraz2", 11},
+        {"D", "lblConvertiDecimali", 0},
+        {"K", "lblConvertiCents", 0},
+        {"M", "lblConvertiMicro", 0},
+    };
+    bool a800x600 = true;
+    test::AOgniDimensione([&](FinestraPrincipale& f) {
+        auto clic = [&](QChar t) {
+            const int i = t.isDigit() ? t.digitValue()
+                                      : QStringLiteral("FDKM").indexOf(t) + Convertitore::Frazione;
+            auto* b = f.findChild<PulsanteVB*>(QStringLiteral("cmdNumero_%1").arg(i));
+            ASSERT_NE(b, nullptr) << i;
+            QTest::mouseClick(b, Qt::LeftButton);
+        };
+        QTest::mouseClick(f.findChild<PulsanteVB*>(QStringLiteral("cmdUtility")), Qt::LeftButton);
+        auto* istruzione = f.findChild<QLabel*>(QStringLiteral("lblScritteUtility_1"));
+        ASSERT_NE(istruzione, nullptr);
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.etichetta);
+            auto* l = f.findChild<QLabel*>(QString::fromLatin1(c.etichetta));
+            ASSERT_NE(l, nullptr);
+            for (const char* t = c.tasti; *t; ++t) clic(QChar::fromLatin1(*t));
+            const QString cifre = QStringLiteral("1234567890");
+            QString preso;
+            QImage prima;
+            for (int i = 0; i < 100; ++i) {
+                QApplication::processEvents();
+                prima = FotoDi(l);
+                const QString piu = preso + cifre[i % 10];
+                clic(cifre[i % 10]);
+                if (l->text() != piu) break;
+                preso = piu;
+            }
+            ASSERT_FALSE(preso.isEmpty());
+            ASSERT_LT(preso.size(), 100) << "no digit refused";
+            ASSERT_EQ(l->text(), preso);
+            QApplication::processEvents();
+            EXPECT_EQ(FotoDi(l), prima) << "the label changed";
+            EXPECT_EQ(istruzione->text(), QStringLiteral("Non c'è posto per altre cifre!"));
+            EXPECT_EQ(DifettoDi(istruzione), std::nullopt);
+            if (a800x600 && c.a800x600) {
+                EXPECT_EQ(preso.size(), c.a800x600);
+            }
+            const QFont minimo = Minimo(f, l);
+            QFont letto;
+            EXPECT_EQ(DifettoDi(l, &letto), std::nullopt) << preso.toStdString();
+            EXPECT_GE(Pixel(letto), Pixel(minimo)) << preso.toStdString();
+            // The digit refused would not fit at the smallest size.
+            const QRect parte = test::Scoperta(l->contentsRect(), test::Coperture(l));
+            const QString rifiutato = preso + cifre[static_cast<int>(preso.size()) % 10];
+            EXPECT_GT(QFontMetrics(minimo).boundingRect(parte, static_cast<int>(l->alignment()), rifiutato).width(),
+                      parte.width())
+                << rifiutato.toStdString();
+            // The number taken, so that the next label starts afresh.
+            clic(QChar::fromLatin1(c.tasti[0]));
+            if (c.etichetta == std::string("lblConvertiFraz1"))
+                for (char t : {'1', 'F'}) clic(QChar::fromLatin1(t));
+        }
+        a800x600 = false;
     });
 }
 

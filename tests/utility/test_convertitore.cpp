@@ -10,15 +10,15 @@ namespace {
 
 // Keys: digits, "." the comma, "C" clear, "F" Frazione, "D" Decimali,
 // "K" Cents, "M" Micro, "R" Radice di 2.
-void Digita(Convertitore& c, const std::string& tasti) {
+void Digita(Convertitore& c, const std::string& tasti, const Convertitore::Leggibile& siLegge = {}) {
     for (char t : tasti) {
-        if (t >= '0' && t <= '9') c.cmdNumero_Click(t - '0');
-        else if (t == '.') c.cmdNumero_Click(Convertitore::Virgola);
-        else if (t == 'C') c.cmdNumero_Click(Convertitore::Cancella);
-        else if (t == 'F') c.cmdNumero_Click(Convertitore::Frazione);
-        else if (t == 'D') c.cmdNumero_Click(Convertitore::Decimali);
-        else if (t == 'K') c.cmdNumero_Click(Convertitore::Cents);
-        else if (t == 'M') c.cmdNumero_Click(Convertitore::Micro);
+        if (t >= '0' && t <= '9') c.cmdNumero_Click(t - '0', siLegge);
+        else if (t == '.') c.cmdNumero_Click(Convertitore::Virgola, siLegge);
+        else if (t == 'C') c.cmdNumero_Click(Convertitore::Cancella, siLegge);
+        else if (t == 'F') c.cmdNumero_Click(Convertitore::Frazione, siLegge);
+        else if (t == 'D') c.cmdNumero_Click(Convertitore::Decimali, siLegge);
+        else if (t == 'K') c.cmdNumero_Click(Convertitore::Cents, siLegge);
+        else if (t == 'M') c.cmdNumero_Click(Convertitore::Micro, siLegge);
         else if (t == 'R') c.cmdRadice_Click();
         else ADD_FAILURE() << "key " << t;
     }
@@ -32,6 +32,7 @@ constexpr const char* Zero = "Non puoi impostare questo valore a zero!";
 constexpr const char* NumZero = "Non puoi impostare il numeratore a zero!";
 constexpr const char* DivZero = "Non puoi dividere per zero: cambia denominatore!";
 constexpr const char* Denom = "Imposta nella frazione il valore del denominatore";
+constexpr const char* Troppe = "Non c'è posto per altre cifre!";
 
 const std::string Lungo(400, '7');
 const std::string Piccolo = "0." + std::string(400, '0') + "1";
@@ -132,6 +133,46 @@ TEST(Convertitore, SequenzeDiTasti) {
         EXPECT_EQ(k.micro, c.micro) << chi;
         EXPECT_EQ(k.istruzione, c.istruzione) << chi;
         EXPECT_EQ(k.digitando(), c.digitando) << chi;
+    }
+}
+
+// Labels that show four characters of a fraction's term and six of any
+// other number: the digit or comma past them is not taken, and the line
+// says why until the next key.
+TEST(Convertitore, UnaCifraCheLEtichettaNonMostraNonVienePresa) {
+    const Convertitore::Leggibile siLegge = [](Convertitore::Uscita u, std::string_view testo) {
+        const bool termine = u == Convertitore::Uscita::Fraz1 || u == Convertitore::Uscita::Fraz2;
+        return testo.size() <= (termine ? 4u : 6u);
+    };
+    const Caso casi[] = {
+        {"F12345", "1234", "-", "-", "-", "-", Troppe, true},
+        {"F1234.", "1234", "-", "-", "-", "-", Troppe, true},
+        {"F123.45", "123,", "-", "-", "-", "-", Troppe, true},
+        {"F12345F", "1234", "-", "-", "-", "-", Denom, true},
+        {"F1F123456", "1", "1234", "-", "-", "-", Troppe, true},
+        {"F12345F12345F", "1234", "1234", "1", "0", "0", Nuova, false},
+        // A number refused at its comma goes on without it.
+        {"F123.45F2F", "123,", "2", "61,5", "7131,0174", "10109500,7567", Nuova, false},
+        {"F12345C", "-", "-", "-", "-", "-", Troppe, true},
+        {"F12345C5", "5", "-", "-", "-", "-", Conferma, true},
+        {"F07", "0", "-", "-", "-", "-", Conferma, true},
+        {"D1234567", "-", "-", "123456", "-", "-", Troppe, true},
+        {"K1234567", "-", "-", "-", "123456", "-", Troppe, true},
+        {"M1234567", "-", "-", "-", "-", "123456", Troppe, true},
+        // What was taken is converted.
+        {"M1234567M", "-", "-", "1,05158776965313", "87,0831", "123456", Nuova, false},
+        {"K1.2345678K", "-", "-", "1,00071332946054", "1,2345", "1750,126", Nuova, false},
+    };
+    for (const auto& c : casi) {
+        Convertitore k;
+        Digita(k, c.tasti, siLegge);
+        EXPECT_EQ(k.fraz1, c.fraz1) << c.tasti;
+        EXPECT_EQ(k.fraz2, c.fraz2) << c.tasti;
+        EXPECT_EQ(k.decimali, c.decimali) << c.tasti;
+        EXPECT_EQ(k.cents, c.cents) << c.tasti;
+        EXPECT_EQ(k.micro, c.micro) << c.tasti;
+        EXPECT_EQ(k.istruzione, c.istruzione) << c.tasti;
+        EXPECT_EQ(k.digitando(), c.digitando) << c.tasti;
     }
 }
 

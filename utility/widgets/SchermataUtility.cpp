@@ -84,6 +84,10 @@ constexpr CarattereProgetto CarattereRisultato{14.25f, "Arial"}, CarattereRappor
 constexpr Posto PostoFraz1{3960, 9480, 1215, 375}, PostoFraz2{5280, 9480, 1215, 375},
     PostoDecimali{3960, 9960, 2535, 375}, PostoCents{3960, 10440, 2535, 375}, PostoMicro{3960, 10920, 2535, 375};
 constexpr Posto PostoBarra{5040, 9480, 375, 375};
+// No digit is drawn smaller than the program's own text (the size of most
+// of its labels and of the keypad's digits), scaled with the screen as the
+// results are: a digit that would be is not taken.
+constexpr float PuntiMinimi = 8.25f;
 
 Allineamento Da(AllineamentoCella a) {
     switch (a) {
@@ -226,7 +230,8 @@ void SchermataUtility::creaTastiera(Costruttore& k) {
     for (int i = 0; i <= 16; ++i)
         if (PulsanteVB* p = cmdNumero_[static_cast<size_t>(i)])
             connect(p, &PulsanteVB::clic, this, [this, i] {
-                utility_.convertitore.cmdNumero_Click(i);
+                utility_.convertitore.cmdNumero_Click(
+                    i, [this](Convertitore::Uscita u, std::string_view testo) { return siLegge(u, testo); });
                 aggiornaConvertitore();
             });
 }
@@ -251,6 +256,23 @@ void SchermataUtility::creaRisultati(Costruttore& k) {
         Riempi(*u.l, Colori::Bianco, Colori::Nero);
     }
     barra_->setText(QStringLiteral("/"));
+    puntiMinimi_ = PuntiMinimi;
+    if (const auto& fattori = f_.stato().fattoriAdattamento)
+        puntiMinimi_ = static_cast<float>(static_cast<double>(PuntiMinimi) * fattori->caratteri);
+}
+
+bool SchermataUtility::siLegge(Convertitore::Uscita u, std::string_view testo) const {
+    QLabel* l = micro_;
+    switch (u) {
+        case Convertitore::Uscita::Fraz1: l = fraz1_; break;
+        case Convertitore::Uscita::Fraz2: l = fraz2_; break;
+        case Convertitore::Uscita::Decimali: l = decimali_; break;
+        case Convertitore::Uscita::Cents: l = cents_; break;
+        case Convertitore::Uscita::Micro: break;
+    }
+    const auto* e = qobject_cast<const EtichettaAdattata*>(l);
+    return !e || e->disegnatoAlmenoA(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())),
+                                     static_cast<double>(puntiMinimi_));
 }
 
 void SchermataUtility::aggiornaDaModello() {

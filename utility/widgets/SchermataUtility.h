@@ -3,6 +3,7 @@
 // it. The screen's widgets are built at its first opening; they forward
 // their clicks to the Utility model and are repainted from it.
 #include <array>
+#include <string_view>
 
 #include "app/widgets/SchermataInstallata.h"
 #include "common/widgets/Schermata.h"
@@ -35,6 +36,9 @@ private:
     void creaConvertitore(Costruttore& k);
     void creaTastiera(Costruttore& k);
     void creaRisultati(Costruttore& k);
+    // Whether the label `u` draws `testo` at the smallest size a digit may
+    // have or larger.
+    bool siLegge(Convertitore::Uscita u, std::string_view testo) const;
 
     FinestraPrincipale& f_;
     Utility& utility_;
@@ -57,6 +61,7 @@ private:
     QLabel* cents_ = nullptr;
     QLabel* micro_ = nullptr;
     QLabel* barra_ = nullptr;
+    float puntiMinimi_ = 0;  // the smallest size of a digit, as scaled
 };
 
 // The utility screen as installed, opened by "Utility".
