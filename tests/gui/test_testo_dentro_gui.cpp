@@ -262,22 +262,22 @@ TEST(TestoDentro, LaFrazioneDelConvertitoreSiLeggeIntera) {
 // every digit taken reads whole, at or above the smallest size; the one
 // refused would not fit at that size in the part of the label left to it;
 // the label shows what it showed, and the instruction line says why. At
-// 800x600 a term of the fraction takes 11 digits.
+// 800x600 a term of the fraction takes 11 digits, any other number 26.
 TEST(TestoDentro, UnaCifraCheNonSiLeggerebbeNonVienePresa) {
     struct Caso {
         const char* tasti;  // before the digits: F Frazione, D Decimali, K Cents, M Micro
         const char* etichetta;
-        int a800x600;  // digits taken at 800x600, 0 when not said
+        int a800x600;  // digits taken at 800x600
     };
     const Caso casi[] = {
         {"F", "lblConvertiFraz1", 11},
         {"F1F", "lblConvertiFraz2", 11},
-        {"D", "lblConvertiDecimali", 0},
-        {"K", "lblConvertiCents", 0},
-        {"M", "lblConvertiMicro", 0},
+        {"D", "lblConvertiDecimali", 26},
+        {"K", "lblConvertiCents", 26},
+        {"M", "lblConvertiMicro", 26},
     };
-    bool a800x600 = true;
     test::AOgniDimensione([&](FinestraPrincipale& f) {
+        const bool a800x600 = f.pagina()->width() == 800;
         auto clic = [&](QChar t) {
             const int i = t.isDigit() ? t.digitValue()
                                       : QStringLiteral("FDKM").indexOf(t) + Convertitore::Frazione;
@@ -311,7 +311,7 @@ TEST(TestoDentro, UnaCifraCheNonSiLeggerebbeNonVienePresa) {
             EXPECT_EQ(FotoDi(l), prima) << "the label changed";
             EXPECT_EQ(istruzione->text(), QStringLiteral("Non c'è posto per altre cifre!"));
             EXPECT_EQ(DifettoDi(istruzione), std::nullopt);
-            if (a800x600 && c.a800x600) {
+            if (a800x600) {
                 EXPECT_EQ(preso.size(), c.a800x600);
             }
             const QFont minimo = Minimo(f, l);
@@ -329,7 +329,6 @@ TEST(TestoDentro, UnaCifraCheNonSiLeggerebbeNonVienePresa) {
             if (c.etichetta == std::string("lblConvertiFraz1"))
                 for (char t : {'1', 'F'}) clic(QChar::fromLatin1(t));
         }
-        a800x600 = false;
     });
 }
 
