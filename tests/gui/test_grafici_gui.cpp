@@ -423,9 +423,11 @@ TEST_F(GraficiGui, SalvataggioFallitoDiceDelFileSoloSeCera) {
         if (avvisi_.size() != 1 || !avvisi_[0].contains(QString::fromStdString(p.scelto.string()))) return 1;
         return avvisi_[0].contains(frase) == p.caso.cera ? 0 : 2;
     };
-    for (const Pronto& p : pronti)
-        if (!p.caso.limite)
+    for (const Pronto& p : pronti) {
+        if (!p.caso.limite) {
             EXPECT_EQ(detto(p), 0) << p.caso.come << ": " << (avvisi_.empty() ? "" : avvisi_[0].toStdString());
+        }
+    }
     // The cases under the limit in one child: its result is 1 + the index of
     // the first that failed.
     const int esito = prova::ConLimiteFileInUnProcessoNuovo(2048, [&] {
