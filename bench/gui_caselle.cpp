@@ -7,13 +7,15 @@
 // queues them whatever the window is doing; on X, xdotool sends them through
 // the X server, which the window reads in batches. Then the box is filled
 // with texts of other characters (words joined by spaces no line may break
-// at, combining marks, a right-to-left script, one character repeated, and
-// ordinary words), each timed for one edit and for 300 keys 3 ms apart into
-// the box 300 characters short of full.
+// at, each kind alone and mixed, combining marks, right-to-left scripts, one
+// character repeated, and ordinary words), each timed for one edit and for
+// 300 keys 3 ms apart into the box 300 characters short of full. The
+// frequency screen's name box is measured with that screen open.
 // Run: build/bench/gui_caselle
 // On X: Xvfb :7 & DISPLAY=:7 openbox & DISPLAY=:7 QT_QPA_PLATFORM=xcb build/bench/gui_caselle
 #include <time.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -224,11 +226,20 @@ std::vector<Riempimento> Riempimenti() {
          QStringLiteral("temperamento\u00A0inequabile\u00A0con\u00A0quattro\u00A0quinte\u00A0ristrette\u00A0")},
         {"other spaces no line breaks at",
          QStringLiteral("quinte\u202Fristrette\u2007di\u202Fun\u2007quarto\u2060di\u00A0comma\u202F")},
+        {"words joined by U+2007",
+         QStringLiteral("temperamento\u2007inequabile\u2007con\u2007quattro\u2007quinte\u2007ristrette\u2007")},
+        {"words joined by U+202F",
+         QStringLiteral("temperamento\u202Finequabile\u202Fcon\u202Fquattro\u202Fquinte\u202Fristrette\u202F")},
+        {"words joined by U+2060",
+         QStringLiteral("temperamento\u2060inequabile\u2060con\u2060quattro\u2060quinte\u2060ristrette\u2060")},
         {"combining marks, a space taking one",
          QStringLiteral("qui\u0301nte\u0300 \u0301giu\u0302ste\u0308 \u0301te\u0303rze\u0327 \u0301")},
         {"right-to-left words, no-break spaces",
          QStringLiteral("\u05D8\u05DE\u05E4\u05E8\u05DE\u05E0\u05D8\u00A0\u0645\u0642\u0627\u0645\u00A0"
                         "\u05E7\u05D5\u05D5\u05D9\u05E0\u05D8\u05D4\u00A0")},
+        {"Arabic words",
+         QStringLiteral("\u0645\u0642\u0627\u0645 \u0627\u0644\u062E\u0627\u0645\u0633\u0629 \u0627\u0644\u0646\u0627"
+                        "\u0642\u0635\u0629 \u0631\u0628\u0639 \u0641\u0627\u0635\u0644\u0629 ")},
         {"words, then words joined by no-break spaces",
          QStringLiteral("temperamento\u00A0inequabile\u00A0con\u00A0quattro\u00A0quinte\u00A0ristrette\u00A0"),
          true},
@@ -283,6 +294,21 @@ std::pair<double, double> UnaModifica(QWidget* w) {
     return {parete[50], cpu[50]};
 }
 
+// A box, and the buttons that open and close its screen (none for the main
+// page's).
+struct Casella {
+    const char* nome;
+    const char* apre = nullptr;
+    const char* chiude = nullptr;
+};
+
+void Clic(QWidget* f, const char* pulsante) {
+    if (!pulsante) return;
+    if (auto* p = f->findChild<QAbstractButton*>(QString::fromUtf8(pulsante))) QTest::mouseClick(p, Qt::LeftButton);
+    else std::fprintf(stderr, "missing: %s\n", pulsante);
+    QTest::qWait(50);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -310,9 +336,14 @@ int main(int argc, char** argv) {
     std::printf("(ms: the paste's and one edit's time; for keys arriving, the longest main-thread stall\n");
     std::printf("and the time until the last was handled; characters in the box after)\n");
     std::printf("%-22s %-44s %10s %10s %8s\n", "box", "input", "ms", "total ms", "chars");
-    const char* caselle[] = {"TxtNomeTemperamento", "TxtDescrizione", "txtFraz_1"};
+    const Casella caselle[] = {{"TxtNomeTemperamento"},
+                               {"TxtDescrizione"},
+                               {"TxtNomeDelTemperamento", "cmdMostraFrequenze", "cmdTorna"},
+                               {"txtFraz_1"}};
     std::vector<qsizetype> limiti;
-    for (const char* nome : caselle) {
+    for (const Casella& c : caselle) {
+        const char* nome = c.nome;
+        Clic(f.get(), c.apre);
         QWidget* w = f->findChild<QWidget*>(QString::fromUtf8(nome));
         if (!w) {
             std::fprintf(stderr, "missing: %s\n", nome);
@@ -355,13 +386,15 @@ int main(int argc, char** argv) {
             std::printf("%-22s %-44s %10.1f %10.1f %8lld\n", nome, p.cosa, r.stallo, r.durata,
                         static_cast<long long>(Lunghezza(w)));
         }
+        Clic(f.get(), c.chiude);
     }
 
     std::printf("\nThe same boxes filled with other texts: one edit with its repaint (median of 101),\n");
     std::printf("then 300 keys typed 3 ms apart into the box 300 characters short of full (stall, total ms)\n");
     std::printf("%-22s %-44s %10s %10s %10s %8s\n", "box", "text", "edit ms", "stall ms", "total ms", "chars");
     for (size_t i = 0; i < std::size(caselle); ++i) {
-        QWidget* w = f->findChild<QWidget*>(QString::fromUtf8(caselle[i]));
+        Clic(f.get(), caselle[i].apre);
+        QWidget* w = f->findChild<QWidget*>(QString::fromUtf8(caselle[i].nome));
         w->setFocus();
         for (const Riempimento& r : Riempimenti()) {
             const QString pieno = Testo(r, limiti[i]);
@@ -369,9 +402,10 @@ int main(int argc, char** argv) {
             const double modifica = UnaModifica(w).first;
             Riempi(w, pieno.left(std::max<qsizetype>(0, pieno.size() - 300)));
             const Risultato e = x ? EseguiSuX(w, "8", 300, 3) : Esegui(w, digitati);
-            std::printf("%-22s %-44s %10.1f %10.1f %10.1f %8lld\n", caselle[i], r.nome, modifica, e.stallo, e.durata,
-                        static_cast<long long>(Lunghezza(w)));
+            std::printf("%-22s %-44s %10.1f %10.1f %10.1f %8lld\n", caselle[i].nome, r.nome, modifica, e.stallo,
+                        e.durata, static_cast<long long>(Lunghezza(w)));
         }
+        Clic(f.get(), caselle[i].chiude);
     }
     return 0;
 }
