@@ -1,15 +1,20 @@
 #include "common/widgets/CasellaMultiriga.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "common/FileTesto.h"
 #include "common/widgets/Incolla.h"
@@ -192,9 +197,56 @@ QString TestoDelTasto(const QKeyEvent* e) {
     return t;
 }
 
+// A character a key types as it is: printed or a format character, never a
+// control, a line break or half a pair.
+bool DaDigitare(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A key that only types its text, Shift or nothing held: no shortcut, no
+// key that moves or deletes, no line break. Keys of this kind, one after
+// the other, only add their texts in turn.
+bool SoloTesto(const QKeyEvent* e) {
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::ShiftModifier) return false;
+    const QString t = e->text();
+    if (t.isEmpty()) return false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        char32_t c = t[i].unicode();
+        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(t[i], t[i + 1]), ++i;
+        if (!DaDigitare(c)) return false;
+    }
+    return true;
+}
+
+// Hands every event to f before it arrives, as long as it is installed.
+class Sentinella : public QObject {
+public:
+    Sentinella(QObject* parent, std::function<void(QObject*, QEvent*)> f) : QObject(parent), f_(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        f_(o, e);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> f_;
+};
+
 }  // namespace
 
-CasellaMultiriga::CasellaMultiriga(QWidget* parent) : QPlainTextEdit(parent) {
+CasellaMultiriga::CasellaMultiriga(QWidget* parent)
+    : QPlainTextEdit(parent), sentinella_(new Sentinella(this, [this](QObject* o, QEvent* e) {
+          if (!lasciaRaccogliere(o, e)) scriviRaccolti();
+      })) {
     auto* l = new Impaginazione(document());
     l->setPaintDevice(viewport());
     document()->setDocumentLayout(l);
@@ -206,14 +258,81 @@ qsizetype CasellaMultiriga::spazio() const {
 }
 
 void CasellaMultiriga::keyPressEvent(QKeyEvent* e) {
+    if (raccoglie_ && SoloTesto(e)) {
+        raccolti_ << e->text();
+        e->accept();
+        return;
+    }
     if (!isReadOnly()) {
         const QString testo = TestoDelTasto(e);
         if (!testo.isEmpty() && CaratteriNelFile(testo, ACapo::InCRLF) > spazio()) {
             e->accept();
             return;
         }
+        // Typed one by one, each key would lay the whole paragraph out
+        // again. Not over a text being composed, nor where each key
+        // overwrites a character.
+        if (!inAttesa_ && SoloTesto(e) && !overwriteMode() &&
+            textCursor().block().layout()->preeditAreaText().isEmpty()) {
+            digitaConQuelliInAttesa(e);
+            return;
+        }
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void CasellaMultiriga::digitaConQuelliInAttesa(QKeyEvent* e) {
+    raccolti_ = {e->text()};
+    tasto_ = e->key();
+    modificatori_ = e->modifiers();
+    raccoglie_ = true;
+    inAttesa_ = true;
+    QCoreApplication::instance()->installEventFilter(sentinella_);
+    // The events already waiting, the window system's and those posted
+    // (which a nested loop may leave for later); timers and sockets wait
+    // their turn.
+    const QPointer<CasellaMultiriga> vivo(this);
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    if (vivo && raccoglie_) QCoreApplication::sendPostedEvents();
+    if (!vivo) return;
+    inAttesa_ = false;
+    scriviRaccolti();
+    e->accept();
+}
+
+bool CasellaMultiriga::lasciaRaccogliere(QObject* o, QEvent* e) const {
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return false;
+    }
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    const bool shift = k->key() == Qt::Key_Shift && (k->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (!shift && !SoloTesto(k)) return false;
+    // Through the window to the box, a release on to the box's parents.
+    if (o == this || o == window()->windowHandle()) return true;
+    return o->isWidgetType() && static_cast<QWidget*>(o)->isAncestorOf(this);
+}
+
+void CasellaMultiriga::scriviRaccolti() {
+    if (!raccoglie_) return;
+    raccoglie_ = false;
+    QCoreApplication::instance()->removeEventFilter(sentinella_);
+    // Each key as it would have come: one with no room left adds nothing.
+    qsizetype resta = spazio();
+    QString testo;
+    for (const QString& t : std::exchange(raccolti_, {})) {
+        const qsizetype n = CaratteriNelFile(t, ACapo::InCRLF);
+        if (n > resta) continue;
+        testo += t;
+        resta -= n;
+    }
+    if (testo.isEmpty()) return;
+    QKeyEvent k(QEvent::KeyPress, tasto_, modificatori_, testo);
+    QPlainTextEdit::keyPressEvent(&k);
 }
 
 void CasellaMultiriga::inputMethodEvent(QInputMethodEvent* e) {

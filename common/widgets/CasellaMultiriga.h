@@ -13,7 +13,17 @@
 // line it takes, at a cost that grows with the square of its length on
 // every key. Every other line wraps as the box was set to, so words break
 // at their blanks also beside such a run.
+//
+// Keys that come faster than the box lays its text out (a paste tool, an
+// auto-type, a remote desktop that sends keys in bursts) are typed together:
+// a key that types text looks at the events already waiting, and the keys of
+// the same kind among them, up to the first other event, go in with it as
+// one edit. The text, the limit and the undo steps are those of the keys
+// typed one by one, which Qt's undo joins into one step anyway; anything
+// else (a shortcut, another key, a click, a focus change, an input method)
+// finds the keys before it already typed.
 #include <QPlainTextEdit>
+#include <QStringList>
 
 namespace vk {
 
@@ -31,6 +41,21 @@ protected:
 private:
     // The characters the box has room for, the selection's given back.
     qsizetype spazio() const;
+
+    // Types e's text and the keys of its kind already waiting behind it.
+    void digitaConQuelliInAttesa(QKeyEvent* e);
+    // Types the keys gathered so far as one edit, and gathers no more.
+    void scriviRaccolti();
+    // An event that may pass while keys are gathered: a key of their kind
+    // on its way to the box, or Shift.
+    bool lasciaRaccogliere(QObject* o, QEvent* e) const;
+
+    QObject* sentinella_;   // watches every event while keys are gathered
+    bool inAttesa_ = false;  // looking at the events waiting behind a key
+    bool raccoglie_ = false;
+    QStringList raccolti_;  // the gathered keys' texts, the first key's first
+    int tasto_ = 0;
+    Qt::KeyboardModifiers modificatori_;
 };
 
 }  // namespace vk
