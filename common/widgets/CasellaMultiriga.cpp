@@ -289,10 +289,9 @@ void CasellaMultiriga::digitaConQuelliInAttesa(QKeyEvent* e) {
     inAttesa_ = true;
     QCoreApplication::instance()->installEventFilter(sentinella_);
     // The events already waiting, the window system's and those posted
-    // (which a nested loop may leave for later); timers and sockets wait
-    // their turn.
+    // (which a nested loop may leave for later).
     const QPointer<CasellaMultiriga> vivo(this);
-    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    QCoreApplication::processEvents();
     if (vivo && raccoglie_) QCoreApplication::sendPostedEvents();
     if (!vivo) return;
     inAttesa_ = false;
@@ -302,6 +301,14 @@ void CasellaMultiriga::digitaConQuelliInAttesa(QKeyEvent* e) {
 
 bool CasellaMultiriga::lasciaRaccogliere(QObject* o, QEvent* e) const {
     switch (e->type()) {
+    // A paint only shows the text: the keys show at the next.
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Paint:
+        return true;
+    // What the box queued for itself after its last edit (its scroll bars).
+    case QEvent::MetaCall:
+        return o == this;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

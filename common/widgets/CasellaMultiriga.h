@@ -20,8 +20,9 @@
 // the same kind among them, up to the first other event, go in with it as
 // one edit. The text, the limit and the undo steps are those of the keys
 // typed one by one, which Qt's undo joins into one step anyway; anything
-// else (a shortcut, another key, a click, a focus change, an input method)
-// finds the keys before it already typed.
+// else (a shortcut, another key, a click, a focus change, an input method,
+// a timer) finds the keys before it already typed. Only a paint may come
+// between: the keys show at the next.
 #include <QPlainTextEdit>
 #include <QStringList>
 
