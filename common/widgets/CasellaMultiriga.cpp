@@ -272,22 +272,24 @@ void CasellaMultiriga::keyPressEvent(QKeyEvent* e) {
         // Typed one by one, each key would lay the whole paragraph out
         // again. Not over a text being composed, nor where each key
         // overwrites a character.
-        if (!inAttesa_ && SoloTesto(e) && !overwriteMode() &&
-            textCursor().block().layout()->preeditAreaText().isEmpty()) {
-            digitaConQuelliInAttesa(e);
+        if (SoloTesto(e) && !overwriteMode() && textCursor().block().layout()->preeditAreaText().isEmpty()) {
+            raccolti_ = {e->text()};
+            tasto_ = e->key();
+            modificatori_ = e->modifiers();
+            raccoglie_ = true;
+            QCoreApplication::instance()->installEventFilter(sentinella_);
+            // Already looking at the waiting events, after something that
+            // ended a gathering: the keys behind this one are among them.
+            if (!inAttesa_) guardaInAttesa();
+            e->accept();
             return;
         }
     }
     QPlainTextEdit::keyPressEvent(e);
 }
 
-void CasellaMultiriga::digitaConQuelliInAttesa(QKeyEvent* e) {
-    raccolti_ = {e->text()};
-    tasto_ = e->key();
-    modificatori_ = e->modifiers();
-    raccoglie_ = true;
+void CasellaMultiriga::guardaInAttesa() {
     inAttesa_ = true;
-    QCoreApplication::instance()->installEventFilter(sentinella_);
     // The events already waiting, the window system's and those posted
     // (which a nested loop may leave for later).
     const QPointer<CasellaMultiriga> vivo(this);
@@ -296,7 +298,6 @@ void CasellaMultiriga::digitaConQuelliInAttesa(QKeyEvent* e) {
     if (!vivo) return;
     inAttesa_ = false;
     scriviRaccolti();
-    e->accept();
 }
 
 bool CasellaMultiriga::lasciaRaccogliere(QObject* o, QEvent* e) const {

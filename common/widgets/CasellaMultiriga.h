@@ -43,8 +43,9 @@ private:
     // The characters the box has room for, the selection's given back.
     qsizetype spazio() const;
 
-    // Types e's text and the keys of its kind already waiting behind it.
-    void digitaConQuelliInAttesa(QKeyEvent* e);
+    // Hands on the events already waiting behind a key of text, gathering
+    // the keys of its kind among them, and types what it gathered.
+    void guardaInAttesa();
     // Types the keys gathered so far as one edit, and gathers no more.
     void scriviRaccolti();
     // An event that may pass while keys are gathered: a key of their kind
