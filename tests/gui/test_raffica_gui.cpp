@@ -201,13 +201,13 @@ protected:
         return r;
     }
 
-    // The same keys both ways: the same outcome, and the burst typed in
-    // fewer edits than the keys one by one.
-    void Confronta(QPlainTextEdit* e, const Inizio& inizio, const std::vector<Passo>& passi) {
+    // The same keys both ways: the same outcome, and the burst typed in at
+    // least `risparmio` fewer edits than the keys one by one.
+    void Confronta(QPlainTextEdit* e, const Inizio& inizio, const std::vector<Passo>& passi, int risparmio = 1) {
         const Esito uno = Batti(e, inizio, passi, false);
         const Esito tutti = Batti(e, inizio, passi, true);
         EXPECT_EQ(tutti, uno);
-        EXPECT_LT(tutti.modifiche, uno.modifiche) << "the keys were not typed together";
+        EXPECT_LE(tutti.modifiche, uno.modifiche - risparmio) << "the keys were not typed together";
     }
 
     // Runs f on each box, its screen open.
@@ -286,7 +286,8 @@ TEST_F(Raffica, CiòCheNonÈTestoAgisceAlSuoPostoNellaRaffica) {
         for (const auto& c : casi) {
             if (c.soloNome && e->objectName() != QLatin1String("TxtNomeTemperamento")) continue;
             SCOPED_TRACE(c.caso);
-            Confronta(e, {QStringLiteral("temperamento ")}, c.passi);
+            // The keys before it together, and those after it.
+            Confronta(e, {QStringLiteral("temperamento ")}, c.passi, 2);
         }
     });
 }
