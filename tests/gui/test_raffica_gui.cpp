@@ -245,7 +245,7 @@ const struct {
 // A burst types what its keys type one by one, whatever the characters, also
 // where the box's limit comes in the middle of it: the keys past it add
 // nothing, as each alone would.
-TEST_F(Raffica, UnaRafficaScriveCiòCheScrivonoISuoiTasti) {
+TEST_F(Raffica, UnaRafficaScriveCioCheScrivonoISuoiTasti) {
     const auto L = static_cast<qsizetype>(LunghezzaMassimaTesto);
     PerOgniCasella([&](QPlainTextEdit* e) {
         for (const auto& t : Tipi) {
@@ -258,13 +258,19 @@ TEST_F(Raffica, UnaRafficaScriveCiòCheScrivonoISuoiTasti) {
             Confronta(e, {quasiPieno}, tasti);
             EXPECT_EQ(CaratteriNelFile(e->toPlainText(), ACapo::InCRLF), L);
         }
+        // A key that types two characters where there is room for one adds
+        // nothing; the key of one after it still fits.
+        SCOPED_TRACE("a key of two characters");
+        Confronta(e, {QString(L - 1, u'x')},
+                  {Tasto(Qt::Key_unknown, QStringLiteral("\u00E8\u0300")), Tasto(Qt::Key_C, QStringLiteral("c"))}, 0);
+        EXPECT_TRUE(e->toPlainText().endsWith(QStringLiteral("xc")));
     });
 }
 
 // Anything else in a burst (a shortcut, a key that moves or deletes, a line
 // break, a paste, an input method, Tab to the next box, a click that opens
 // a screen) acts in its place: the keys before it typed, those after it not.
-TEST_F(Raffica, CiòCheNonÈTestoAgisceAlSuoPostoNellaRaffica) {
+TEST_F(Raffica, CioCheNonETestoAgisceAlSuoPostoNellaRaffica) {
     QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
     const std::vector<Passo> ab = Digita(QStringLiteral("ab")), cd = Digita(QStringLiteral("cd"));
     const struct {
@@ -295,7 +301,7 @@ TEST_F(Raffica, CiòCheNonÈTestoAgisceAlSuoPostoNellaRaffica) {
 // Undo takes back what it took back with the keys one by one, wherever they
 // are typed: after a text set whole, over a selection, in the middle, after a
 // paste or an undo, with Shift held for a capital.
-TEST_F(Raffica, AnnullaTogliCiòCheToglievaPrima) {
+TEST_F(Raffica, AnnullaTogliCioCheToglievaPrima) {
     QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
     const QString t = QStringLiteral("temperamento inequabile");
     const std::vector<Passo> parole = Digita(QStringLiteral("di un ")) + ConShift(QStringLiteral("Q")) +
