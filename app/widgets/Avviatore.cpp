@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "common/widgets/PulsanteVB.h"
 
@@ -33,7 +35,9 @@ void Avviatore::ApriFinestraPrincipale() {
     if (opzioni_.schermoIntero) {
         // The platform's own full-screen state: a frameless window at the
         // screen's geometry is taken by window managers as one they cannot
-        // minimise or switch away from.
+        // minimise or switch away from. The screen's geometry as well, for
+        // a desktop that grants no full-screen state (none, or twm's).
+        if (const QScreen* s = QGuiApplication::primaryScreen()) w->setGeometry(s->geometry());
         w->showFullScreen();
         w->raise();
         w->activateWindow();

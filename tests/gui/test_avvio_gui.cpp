@@ -1130,6 +1130,21 @@ TEST_F(AvvioGui, FinestreCheIlDesktopSaGestire) {
     EXPECT_EQ(*LeggiByte(file()), FileImpostazioni());
 }
 
+// A desktop with no full-screen state (no window manager, twm) shows the
+// window at the geometry it has out of that state: the screen's it is laid
+// out for, as in the state.
+TEST_F(AvvioGui, SenzaStatoASchermoInteroCopreLoSchermo) {
+    schermoIntero_ = true;
+    auto a = avviatoConPrincipale();
+    QWidget* w = a->principale();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(w->windowState().testFlag(Qt::WindowFullScreen));
+    const QRect fuori = w->normalGeometry();
+    EXPECT_EQ(fuori, QGuiApplication::primaryScreen()->geometry())
+        << fuori.width() << "x" << fuori.height() << " at " << fuori.x() << "," << fuori.y();
+    EXPECT_EQ(w->frameGeometry(), QGuiApplication::primaryScreen()->geometry());
+}
+
 // While the program waits on a message at the start, the splash is what is on
 // screen: the message opens over it, whole. The main window's file dialogs
 // open whole on a screen of 800 x 600, with every button: the test runs again

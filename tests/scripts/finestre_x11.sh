@@ -4,8 +4,13 @@
 # window that no taskbar lists; each message of the start whole on the screen
 # and centred over the splash; the main window in the full-screen state,
 # listed once, given up for another window, minimised and restored; the
-# Save dialog whole on the screen; closing the main window the desktop's way
-# ends the program and writes no settings.
+# Save dialog whole on the screen, and its question before a file is
+# replaced whole and centred over it; closing the main window the desktop's
+# way ends the program and writes no settings.
+# Then with no window manager and under twm, which has no full-screen state,
+# at 800x600, 1366x768 and 1920x1080: the splash whole and centred, the main
+# window covering the screen, "Esc" drawn on the screen, and clicking it and
+# then "Ok" of the closing screen ends the program with the settings written.
 #     finestre_x11.sh PROGRAM SHIPPED_DATA_FOLDER
 # Without the X tools it says which are missing and skips (exit 77); under CI
 # (CI=true) it fails instead.
@@ -14,8 +19,8 @@ programma=$(realpath -- "$1")
 distribuiti=$(realpath -- "$2")
 
 mancano=()
-for c in Xvfb:xvfb openbox:openbox xprop:x11-utils xwininfo:x11-utils xmessage:x11-utils wmctrl:wmctrl \
-         xdotool:xdotool; do
+for c in Xvfb:xvfb openbox:openbox twm:twm xprop:x11-utils xwininfo:x11-utils xmessage:x11-utils xwd:x11-apps \
+         wmctrl:wmctrl xdotool:xdotool; do
     command -v "${c%%:*}" >/dev/null 2>&1 || mancano+=("${c%%:*} (Debian package ${c#*:})")
 done
 if [[ ${#mancano[@]} -gt 0 ]]; then
@@ -39,7 +44,7 @@ finisci() {
 }
 trap finisci EXIT
 errori=0
-sbaglio() { echo "FAILED ($dimensione): $*" >&2; errori=1; }
+sbaglio() { echo "FAILED ($desktop, $dimensione): $*" >&2; errori=1; }
 
 # A program beside its shipped data, as installed.
 mkdir -p "$prova/usr/bin" "$prova/usr/share/velmorakov"
@@ -59,9 +64,17 @@ aspettaVolte() {
 }
 aspetta() { aspettaVolte 200 "$@"; }
 aspettaPoco() { aspettaVolte 10 "$@"; }
-finestre() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'; }
-# The program's windows the window manager keeps, of the type given: the
-# first standard one named (KDE's own, and the fallbacks after it, are not
+# The windows on the screen: those the window manager lists, or without a
+# list (no window manager, twm) every one mapped.
+finestre() {
+    if [[ $desktop == openbox ]]; then
+        xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'
+    else
+        xdotool search --onlyvisible --classname velmorakov 2>/dev/null | xargs -r printf '0x%x\n'
+    fi
+}
+# The program's windows on the screen, of the type given: the first
+# standard one named (KDE's own, and the fallbacks after it, are not
 # openbox's).
 delTipo() {
     local w t
@@ -120,6 +133,21 @@ intera() {
 }
 stato() { xprop -id "$1" _NET_WM_STATE WM_STATE; }
 finito() { ! kill -0 "$pidP" 2>/dev/null; }
+# A place in designed twips of the main window, in pixels: x y. A screen
+# 768 pixels high keeps the designed layout, whatever its width.
+pixel() {
+    if ((H == 768)); then echo $(($1 / 15)) $(($2 / 15)); else echo $(($1 * L / 15360)) $(($2 * H / 11520)); fi
+}
+# The colour drawn on the screen at pixel x y, as RRGGBB.
+colore() {
+    local f=$prova/schermo.xwd b
+    xwd -root -silent >"$f" || return 1
+    campo() { od -An -tu4 --endian=big -j $(($1 * 4)) -N4 "$f" | tr -d ' '; }
+    local inizio=$(($(campo 0) + $(campo 19) * 12)) lsb=$(($(campo 7) == 0)) n=$(($(campo 11) / 8))
+    read -r -a b < <(od -An -tx1 -j $((inizio + $2 * $(campo 12) + $1 * n)) -N "$n" "$f")
+    if ((lsb)); then echo "${b[2]}${b[1]}${b[0]}"; else echo "${b[n - 3]}${b[n - 2]}${b[n - 1]}"; fi
+}
+coloreA() { [[ $(colore "$1" "$2") == "$3" ]]; }
 
 # One start in a home of its own: `attesi` messages, each closed as the
 # desktop closes a window, then the main window; the settings file in
@@ -196,18 +224,92 @@ $(cat "$prova/programma.log")"
     echo "  closed by the desktop: the program ended, no settings written"
 }
 
-for dimensione in 800x600 1920x1080 3840x2160; do
+# Where no full-screen state is granted: the splash whole and centred, the
+# main window over the whole screen with "Esc" drawn at its place, and Esc,
+# Ok ending the program with the settings written.
+senzaSchermoIntero() {
+    local casa=$prova/casa_${desktop}_$dimensione splash principale x y
+    local impostazioni=$casa/.local/share/VelmoraKOV/Dati/Impostazioni.txt
+    mkdir -p "$casa"
+    HOME=$casa XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$prova/usr/bin/velmorakov" >"$prova/programma.log" 2>&1 &
+    pidP=$!
+    if aspetta una SPLASH; then
+        splash=$(delTipo SPLASH)
+        intera splash "$splash" $((L / 2)) $((H / 2))
+    else
+        sbaglio "no splash window"
+    fi
+    aspetta una NORMAL || { sbaglio "no main window: $(cat "$prova/programma.log")"; kill $pidP; return; }
+    principale=$(delTipo NORMAL)
+    # The splash goes 2 s after the hand-over; until then it is in front.
+    aspetta eval '[[ -z $(delTipo SPLASH) ]]' || sbaglio "the splash stays"
+    aspetta eval '[[ $(cornice $principale) == "0 0 $L $H" ]]' ||
+        sbaglio "the main window does not cover the screen: $(cornice "$principale")"
+    # "Esc", light red, at its place: left of its caption, half way down.
+    read -r x y < <(pixel $((13920 + 150)) $((10800 + 247)))
+    aspetta coloreA "$x" "$y" ffc0c0 || {
+        sbaglio "no \"Esc\" on the screen at $x,$y: $(colore "$x" "$y")"
+        kill $pidP
+        wait $pidP 2>/dev/null
+        return
+    }
+    read -r x y < <(pixel $((13920 + 625)) $((10800 + 247)))
+    xdotool mousemove "$x" "$y" click 1
+    # The closing screen's green, right of its picture under its text.
+    read -r x y < <(pixel 9500 10700)
+    aspetta coloreA "$x" "$y" 9cc09e || sbaglio "\"Esc\" did not open the closing screen: $(colore "$x" "$y") at $x,$y"
+    read -r x y < <(pixel $((11160 + 427)) $((10560 + 247)))
+    xdotool mousemove "$x" "$y" click 1
+    if aspetta finito; then
+        [[ -s $impostazioni ]] || sbaglio "\"Ok\" did not write the settings"
+        echo "  the main window covers the screen; Esc, Ok ended the program and wrote the settings"
+    else
+        sbaglio "\"Ok\" did not end the program"
+        kill $pidP
+    fi
+    wait $pidP 2>/dev/null
+}
+
+# A display of the size given, with the desktop given: openbox, twm or none.
+schermo() {
+    desktop=$1
+    dimensione=$2
     L=${dimensione%x*}
     H=${dimensione#*x}
-    echo "$dimensione:"
+    echo "$dimensione, $desktop:"
     rm -f "$prova/display"
     Xvfb -displayfd 3 -screen 0 "${dimensione}x24" -nolisten tcp 3>"$prova/display" 2>/dev/null &
     pidX=$!
-    aspetta test -s "$prova/display" || { sbaglio "Xvfb did not start"; break; }
+    aspetta test -s "$prova/display" || { sbaglio "Xvfb did not start"; return 1; }
     export DISPLAY=:$(cat "$prova/display")
-    HOME=$prova openbox --sm-disable >"$prova/openbox.log" 2>&1 &
-    pidWM=$!
-    aspetta eval 'wmctrl -m 2>/dev/null | grep -q Openbox' || { sbaglio "openbox did not start: $(cat "$prova/openbox.log")"; break; }
+    case $desktop in
+    openbox)
+        HOME=$prova openbox --sm-disable >"$prova/wm.log" 2>&1 &
+        pidWM=$!
+        aspetta eval 'wmctrl -m 2>/dev/null | grep -q Openbox' || { sbaglio "openbox did not start: $(cat "$prova/wm.log")"; return 1; }
+        ;;
+    twm)
+        # Placing each window without waiting for a click; the server's own
+        # font, as Xvfb may have no other.
+        printf 'RandomPlacement\n%s "fixed"\n' TitleFont ResizeFont MenuFont IconFont IconManagerFont >"$prova/twmrc"
+        twm -f "$prova/twmrc" >"$prova/wm.log" 2>&1 &
+        pidWM=$!
+        # twm takes the root's substructure redirect when it manages it.
+        aspetta eval "xwininfo -root -children | grep -q '^ *[1-9][0-9]* child'"
+        ;;
+    esac
+}
+chiudiSchermo() {
+    kill $pidWM $pidX 2>/dev/null
+    wait $pidWM $pidX 2>/dev/null
+    pidWM=
+    pidX=
+}
+
+desktop=
+dimensione=
+for dimensione in 800x600 1920x1080 3840x2160; do
+    schermo openbox "$dimensione" || break
 
     # No data folder can be made: the start says so.
     casa=$prova/casa_$dimensione
@@ -226,11 +328,14 @@ for dimensione in 800x600 1920x1080 3840x2160; do
     echo " unreadable settings and an earlier version's folder"
     avvio "$casa" 2 "$casa/.local/share/VelmoraKOV/Dati/Impostazioni.txt"
     rm -r "$prova/usr/share/VelmoraKOV"
-
-    kill $pidWM $pidX
-    wait $pidWM $pidX 2>/dev/null
-    pidWM=
-    pidX=
+    chiudiSchermo
 done
-[[ $errori -eq 0 ]] && echo "The windows are whole and where the user looks, under a window manager"
+for desktop in none twm; do
+    for dimensione in 800x600 1366x768 1920x1080; do
+        schermo "$desktop" "$dimensione" || break 2
+        senzaSchermoIntero
+        chiudiSchermo
+    done
+done
+[[ $errori -eq 0 ]] && echo "The windows are whole and where the user looks, with a window manager or none"
 exit $errori
