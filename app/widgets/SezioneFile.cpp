@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <filesystem>
@@ -38,11 +39,29 @@ PulsanteVB* Pulsante(FinestraPrincipale& f, const char* nome, float l, const cha
     return b;
 }
 
+// Qt's Save dialog asks before it replaces a file where Qt puts the box;
+// this one asks the same at the same moment, before it closes, so that No
+// goes back to it, through the program's own placement.
+class DialogoScelta : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        const QStringList scelti = selectedFiles();
+        if (acceptMode() == AcceptSave && !scelti.isEmpty()) {
+            const QFileInfo f(scelti.constFirst());
+            if (f.exists() && !f.isDir() && !SostituireIlFile(this, windowTitle(), f.fileName())) return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 // As QFileDialog's own static functions, on a dialog no bigger than the
-// screen (Qt's own is taller than 600 pixels) and centred.
+// screen (Qt's own is taller than 600 pixels) and centred. Qt's own dialog
+// always: a desktop's native one would be placed, and ask, where it likes.
 std::optional<QString> Scegli(QWidget* genitore, const QString& titolo, const QString& filtro,
                               const QString& proposto, QFileDialog::AcceptMode modo) {
-    QFileDialog d(GenitoreInVista(genitore), titolo, proposto, filtro);
+    DialogoScelta d(GenitoreInVista(genitore), titolo, proposto, filtro);
+    d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     d.setAcceptMode(modo);
     d.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     EntroLoSchermo(d);

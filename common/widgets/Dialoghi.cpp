@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -74,6 +75,16 @@ void Avvertimento(QWidget* genitore, const QString& titolo, const QString& testo
     QMessageBox m(QMessageBox::Warning, titolo, testo, QMessageBox::Ok, GenitoreInVista(genitore));
     AlCentro(m);
     m.exec();
+}
+
+bool SostituireIlFile(QWidget* genitore, const QString& titolo, const QString& nome) {
+    QMessageBox m(QMessageBox::Warning, titolo,
+                  QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(nome),
+                  QMessageBox::Yes | QMessageBox::No, GenitoreInVista(genitore));
+    m.setTextFormat(Qt::PlainText);  // a file name may hold what looks like a tag
+    m.setDefaultButton(QMessageBox::No);
+    AlCentro(m);
+    return m.exec() == QMessageBox::Yes;
 }
 
 }  // namespace vk

@@ -26,4 +26,8 @@ void AlCentro(QDialog& d);
 // A warning with its one button, as QMessageBox::warning, opened so.
 void Avvertimento(QWidget* genitore, const QString& titolo, const QString& testo);
 
+// The question Qt's Save dialog asks before it replaces the file `nome`, in
+// its words and with its answers (No by default), opened so. True for Yes.
+bool SostituireIlFile(QWidget* genitore, const QString& titolo, const QString& nome);
+
 }  // namespace vk

@@ -153,7 +153,7 @@ coloreA() { [[ $(colore "$1" "$2") == "$3" ]]; }
 # desktop closes a window, then the main window; the settings file in
 # `impostazioni`, when given, is left as it was.
 avvio() {
-    local casa=$1 attesi=$2 impostazioni=${3:-} prima= w splash m principale finestraM x y
+    local casa=$1 attesi=$2 impostazioni=${3:-} prima= w splash m principale finestraM x y l h
     [[ -n $impostazioni ]] && prima=$(sha256sum <"$impostazioni")
     HOME=$casa XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$prova/usr/bin/velmorakov" >"$prova/programma.log" 2>&1 &
     pidP=$!
@@ -212,6 +212,27 @@ $(cat "$prova/programma.log")"
     if aspetta una DIALOG; then
         m=$(delTipo DIALOG)
         intera "Save dialog" "$m" $((L / 2)) $((H / 2))
+        # A file that is there: the question before it is replaced, whole
+        # and over the dialog (openbox itself places a dialog's dialog, its
+        # title bar a little above the middle); No goes back to the dialog.
+        local q s
+        read -r x y l h < <(cornice "$m")
+        echo c\'era >"$prova/esistente.txt"
+        xdotool key --window "$m" ctrl+a
+        xdotool type --window "$m" --delay 5 "$prova/esistente.txt"
+        xdotool key --window "$m" Return
+        if aspetta eval '[[ $(delTipo DIALOG | wc -l) -eq 2 ]]'; then
+            q=$(delTipo DIALOG | grep -vx "$m")
+            intera "replace question" "$q"
+            read -r -a s < <(cornice "$q")
+            ((s[0] + s[2] / 2 - x - l / 2 >= -10 && s[0] + s[2] / 2 - x - l / 2 <= 10 &&
+                s[1] + s[3] / 2 - y - h / 2 >= -30 && s[1] + s[3] / 2 - y - h / 2 <= 10)) ||
+                sbaglio "the replace question is not over the Save dialog: ${s[*]}, the dialog $x $y $l $h"
+            xdotool key Escape
+            aspetta una DIALOG || sbaglio "No did not go back to the Save dialog"
+        else
+            sbaglio "no question before replacing a file"
+        fi
         chiudi "$m" || sbaglio "the Save dialog did not close"
     else
         sbaglio "no Save dialog"
