@@ -218,9 +218,12 @@ $(cat "$prova/programma.log")"
         local q s
         read -r x y l h < <(cornice "$m")
         echo c\'era >"$prova/esistente.txt"
-        xdotool key --window "$m" ctrl+a
-        xdotool type --window "$m" --delay 5 "$prova/esistente.txt"
-        xdotool key --window "$m" Return
+        wmctrl -i -a "$m"
+        aspetta eval 'xprop -root _NET_ACTIVE_WINDOW | grep -q "$m"'
+        sleep 0.3
+        xdotool key ctrl+a
+        xdotool type --delay 5 "$prova/esistente.txt"
+        xdotool key Return
         if aspetta eval '[[ $(delTipo DIALOG | wc -l) -eq 2 ]]'; then
             q=$(delTipo DIALOG | grep -vx "$m")
             intera "replace question" "$q"
