@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -51,6 +53,19 @@ public:
     }
 };
 
+// A window manager cuts a title its title bar has no room for beside its
+// buttons, and Qt sizes a short message for little more than the title: it
+// is made wide enough for its title and the buttons of a title bar.
+void LargoPerIlTitolo(QMessageBox& m) {
+    auto* griglia = qobject_cast<QGridLayout*>(m.layout());
+    if (!griglia) return;
+    QFont f = m.font();
+    f.setBold(true);
+    const int l = QFontMetrics(f).horizontalAdvance(m.windowTitle()) + 4 * Titolo;
+    griglia->addItem(new QSpacerItem(l, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), griglia->rowCount(), 0, 1,
+                     griglia->columnCount());
+}
+
 }  // namespace
 
 QWidget* GenitoreInVista(QWidget* genitore) {
@@ -83,6 +98,7 @@ bool SostituireIlFile(QWidget* genitore, const QString& titolo, const QString& n
                   QMessageBox::Yes | QMessageBox::No, GenitoreInVista(genitore));
     m.setTextFormat(Qt::PlainText);  // a file name may hold what looks like a tag
     m.setDefaultButton(QMessageBox::No);
+    LargoPerIlTitolo(m);
     AlCentro(m);
     return m.exec() == QMessageBox::Yes;
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -111,6 +112,13 @@ TEST(Dialoghi, LaDomandaPrimaDiSostituireUnFileAlCentroDelDialogo) {
             EXPECT_EQ(domanda->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             EXPECT_EQ(static_cast<QAbstractButton*>(domanda->defaultButton()), Pulsante(domanda, QMessageBox::No));
             CentrataSu(domanda->frameGeometry(), salva.center());
+            // Room for the title in a window manager's bold font, with the
+            // icon, three buttons and margins of its title bar beside it.
+            QFont grassetto = domanda->font();
+            grassetto.setBold(true);
+            EXPECT_GE(domanda->frameGeometry().width(),
+                      QFontMetrics(grassetto).horizontalAdvance(domanda->windowTitle()) + 120)
+                << Descrivi(domanda->frameGeometry());
             InteraConLaCornice(domanda->frameGeometry());
             Pulsante(domanda, risposta)->click();
         };

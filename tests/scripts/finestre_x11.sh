@@ -148,6 +148,30 @@ colore() {
     if ((lsb)); then echo "${b[2]}${b[1]}${b[0]}"; else echo "${b[n - 3]}${b[n - 2]}${b[n - 1]}"; fi
 }
 coloreA() { [[ $(colore "$1" "$2") == "$3" ]]; }
+# How wide the title drawn in a window's title bar is, in pixels: from the
+# first to the last column, past the bar's icon and before its buttons,
+# where some row differs from the bar's own colour at its left.
+titolo() {
+    local f=$prova/schermo.xwd x y l h riga primo=-1 ultimo=-1 i j d
+    read -r x y l h < <(cornice "$1")
+    xwd -root -silent >"$f" || return 1
+    campo() { od -An -tu4 --endian=big -j $(($1 * 4)) -N4 "$f" | tr -d ' '; }
+    local inizio=$(($(campo 0) + $(campo 19) * 12)) n=$(($(campo 11) / 8)) bpl=$(campo 12)
+    local da=$((x + 24)) quanti=$((l - 24 - 70))
+    for ((riga = y + 4; riga < y + 16; riga++)); do
+        read -r -a b < <(od -An -v -tu1 -w$((quanti * n)) -j $((inizio + riga * bpl + da * n)) -N $((quanti * n)) "$f")
+        for ((i = 1; i < quanti; i++)); do
+            d=0
+            for j in 0 1 2; do
+                ((d += b[i * n + j] > b[j] ? b[i * n + j] - b[j] : b[j] - b[i * n + j]))
+            done
+            ((d > 90)) || continue
+            ((primo < 0 || i < primo)) && primo=$i
+            ((i > ultimo)) && ultimo=$i
+        done
+    done
+    echo $((ultimo - primo))
+}
 
 # One start in a home of its own: `attesi` messages, each closed as the
 # desktop closes a window, then the main window; the settings file in
@@ -215,8 +239,9 @@ $(cat "$prova/programma.log")"
         # A file that is there: the question before it is replaced, whole
         # and over the dialog (openbox itself places a dialog's dialog, its
         # title bar a little above the middle); No goes back to the dialog.
-        local q s
+        local q s t
         read -r x y l h < <(cornice "$m")
+        t=$(titolo "$m")
         echo c\'era >"$prova/esistente.txt"
         wmctrl -i -a "$m"
         aspetta eval 'xprop -root _NET_ACTIVE_WINDOW | grep -q "$m"'
@@ -227,6 +252,9 @@ $(cat "$prova/programma.log")"
         if aspetta eval '[[ $(delTipo DIALOG | wc -l) -eq 2 ]]'; then
             q=$(delTipo DIALOG | grep -vx "$m")
             intera "replace question" "$q"
+            # The same title, drawn as wide as over the dialog: not cut.
+            aspetta eval '(( $(titolo $q) >= t - 2 ))' ||
+                sbaglio "the replace question's title is cut: $(titolo "$q") pixels wide, $t over the dialog"
             read -r -a s < <(cornice "$q")
             ((s[0] + s[2] / 2 - x - l / 2 >= -10 && s[0] + s[2] / 2 - x - l / 2 <= 10 &&
                 s[1] + s[3] / 2 - y - h / 2 >= -30 && s[1] + s[3] / 2 - y - h / 2 <= 10)) ||
