@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QTextBlock>
@@ -85,16 +86,6 @@ private:
     qsizetype passo_ = 32;
 };
 
-// The width the box gave its layout, which Qt keeps to itself: read through
-// an explicit instantiation, where access is not checked, so that a block
-// laid out here has the lines Qt's layout would give it.
-qreal (QPlainTextDocumentLayout::*LarghezzaDelTesto())() const;
-template <qreal (QPlainTextDocumentLayout::*M)() const>
-struct Larghezza {
-    friend qreal (QPlainTextDocumentLayout::*LarghezzaDelTesto())() const { return M; }
-};
-template struct Larghezza<&QPlainTextDocumentLayout::textWidth>;
-
 // The box's layout: a block that wraps at words and anywhere else where a
 // word does not fit is laid out line by line, a line that starts a run
 // longer than any word wrapped anywhere. Qt's own layout, wrapped at words,
@@ -104,6 +95,10 @@ template struct Larghezza<&QPlainTextDocumentLayout::textWidth>;
 class Impaginazione : public QPlainTextDocumentLayout {
 public:
     explicit Impaginazione(QTextDocument* d) : QPlainTextDocumentLayout(d) {}
+
+    // The width Qt's layout lays its lines out to: the viewport's at the
+    // box's last resize that changed its width, none before the first.
+    void larghezza(qreal l) { larghezza_ = l; }
 
     void documentChanged(int from, int charsRemoved, int charsAdded) override {
         QTextDocument* d = document();
@@ -142,7 +137,7 @@ private:
         QTextOption o = d->defaultTextOption();
         QTextLayout* l = b.layout();
         l->setTextOption(o);
-        qreal larghezza = (this->*LarghezzaDelTesto())();
+        qreal larghezza = larghezza_;
         if (larghezza <= 0) larghezza = qreal(std::numeric_limits<int>::max());
         larghezza -= 2 * margine;
         const QString testo = b.text();
@@ -178,6 +173,7 @@ private:
     }
 
     int blocchi_ = 1;
+    qreal larghezza_ = 0;
 };
 
 // The text a key adds, as the box's own handling of keys takes it: a line
@@ -250,6 +246,13 @@ CasellaMultiriga::CasellaMultiriga(QWidget* parent)
     auto* l = new Impaginazione(document());
     l->setPaintDevice(viewport());
     document()->setDocumentLayout(l);
+}
+
+void CasellaMultiriga::resizeEvent(QResizeEvent* e) {
+    // Before Qt's own handling, which lays lines out to this width at once.
+    if (e->oldSize().width() != e->size().width())
+        if (auto* l = dynamic_cast<Impaginazione*>(document()->documentLayout())) l->larghezza(viewport()->width());
+    QPlainTextEdit::resizeEvent(e);
 }
 
 qsizetype CasellaMultiriga::spazio() const {
