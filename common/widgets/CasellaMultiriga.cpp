@@ -100,6 +100,8 @@ public:
     // box's last resize that changed its width, none before the first.
     void larghezza(qreal l) { larghezza_ = l; }
 
+    qint64 righe() const { return righe_; }
+
     void documentChanged(int from, int charsRemoved, int charsAdded) override {
         QTextDocument* d = document();
         const int blocchi = d->blockCount();
@@ -147,6 +149,7 @@ private:
         for (;;) {
             QTextLine riga = l->createLine();
             if (!riga.isValid()) break;
+            ++righe_;
             riga.setLeadingIncluded(true);
             const qsizetype p = riga.textStart();
             const bool lungo = rotture.lungoDa(p);
@@ -174,6 +177,7 @@ private:
 
     int blocchi_ = 1;
     qreal larghezza_ = 0;
+    qint64 righe_ = 0;
 };
 
 // The text a key adds, as the box's own handling of keys takes it: a line
@@ -253,6 +257,11 @@ void CasellaMultiriga::resizeEvent(QResizeEvent* e) {
     if (e->oldSize().width() != e->size().width())
         if (auto* l = dynamic_cast<Impaginazione*>(document()->documentLayout())) l->larghezza(viewport()->width());
     QPlainTextEdit::resizeEvent(e);
+}
+
+qint64 CasellaMultiriga::righeImpaginate() const {
+    const auto* l = dynamic_cast<const Impaginazione*>(document()->documentLayout());
+    return l ? l->righe() : 0;
 }
 
 qsizetype CasellaMultiriga::spazio() const {

@@ -33,6 +33,10 @@ class CasellaMultiriga : public QPlainTextEdit {
 public:
     explicit CasellaMultiriga(QWidget* parent = nullptr);
 
+    // The lines the box's own layout has laid out since the box was made:
+    // the measure of what a key or a fill costs it.
+    qint64 righeImpaginate() const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;

@@ -14,8 +14,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 #include "common/widgets/CasellaMultiriga.h"
@@ -33,16 +35,20 @@ const QString Parole = QStringLiteral(
     "Temperamento inequabile con quattro quinte ristrette di un quarto di comma pitagorico e le altre giuste "
     "tale che le tonalit\u00E0 vicine suonano pi\u00F9 pure e quelle lontane pi\u00F9 aspre come si sente. ");
 
-struct Testo {
+struct Campione {
     const char* nome;
     QString testo;
 };
 
-std::vector<Testo> Testi() {
+std::vector<Campione> Testi() {
     return {
         {"ordinary words", Parole + Parole + Parole},
         {"words with line breaks and an empty paragraph",
          QStringLiteral("Prima riga\n") + Parole + QStringLiteral("\n\n") + Parole + Parole + QStringLiteral("\nfine")},
+        // Laid out faster than Qt's layout does it, to the same lines.
+        {"runs with no place to break (digits, words joined by no-break spaces) among words",
+         QStringLiteral("riga\n") + QString(1500, u'7') + u' ' + Parole + QString(900, u'8') + u'\n' + Parole +
+             QStringLiteral("uno\u00A0due\u00A0tre\u00A0").repeated(120) + Parole},
     };
 }
 
@@ -136,7 +142,7 @@ TEST(Impaginazione, LeRigheSonoQuelleDiQt) {
             Coppia c(f, d);
             c.finestra.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&c.finestra));
-            for (const Testo& t : Testi()) {
+            for (const Campione& t : Testi()) {
                 SCOPED_TRACE(t.nome);
                 c.riempi(t.testo);
                 c.confronta();
@@ -204,6 +210,147 @@ TEST(Impaginazione, IlTestoDelCongedoSiVedeDallaPrimaRiga) {
         // The first line's top inside the box, not above it.
         EXPECT_GE(e->cursorRect(QTextCursor(e->document())).top(), 0);
     }
+}
+
+// The program's name and description boxes, their screens open in turn.
+class CaselleDelProgramma : public test::ProvaFinestra {
+protected:
+    void SetUp() override {
+        f_ = CaricaFinestraPrincipale(stato_, {}, InstallaSchermate);
+        test::MostraAttiva(f_.get());
+    }
+    QWidget* radice() override { return f_.get(); }
+
+    void PerOgniCasella(const std::function<void(CasellaMultiriga*)>& f) {
+        for (const auto& [apre, chiude, nome] :
+             {std::tuple{"", "", "TxtNomeTemperamento"}, std::tuple{"", "", "TxtDescrizione"},
+              std::tuple{"cmdMostraFrequenze", "cmdTorna", "TxtNomeDelTemperamento"}}) {
+            SCOPED_TRACE(nome);
+            if (*apre) Clic(QString::fromUtf8(apre));
+            auto* e = Trova<CasellaMultiriga>(QString::fromUtf8(nome));
+            ASSERT_NE(e, nullptr);
+            f(e);
+            if (*chiude) Clic(QString::fromUtf8(chiude));
+        }
+    }
+
+    StatoPrincipale stato_;
+    std::unique_ptr<FinestraPrincipale> f_;
+};
+
+QString Ripeti(const QString& motivo, qsizetype n) {
+    QString t;
+    while (t.size() < n) t += motivo;
+    t.truncate(n);
+    return t;
+}
+
+const QString Unite = QStringLiteral("temperamento\u00A0inequabile\u00A0con\u00A0quattro\u00A0quinte\u00A0");
+
+// Texts of every kind a box lays out differently.
+std::vector<Campione> TestiDiOgniGenere() {
+    return {
+        {"ordinary words with line breaks", Parole + u'\n' + Parole + Parole + QStringLiteral("\n\nfine")},
+        {"one character repeated", QString(3000, u'7')},
+        {"words joined by no-break spaces, then words", Ripeti(Unite, 3000) + u' ' + Parole + Parole},
+        {"a line, then words joined by no-break spaces", QStringLiteral("Prima riga\n") + Ripeti(Unite, 3000)},
+        {"right-to-left words joined by no-break spaces",
+         Ripeti(QStringLiteral("\u05D8\u05DE\u05E4\u05E8\u05DE\u05E0\u05D8\u00A0\u0645\u0642\u0627\u0645\u00A0"), 2000)},
+    };
+}
+
+// Every line of every paragraph lies within the box's width less its
+// margin on either side, and nothing is drawn in those margins: a line laid
+// out wider loses its last letters at the box's edge.
+TEST_F(CaselleDelProgramma, OgniRigaStaDentroLaCasella) {
+    PerOgniCasella([&](CasellaMultiriga* e) {
+        const qreal margine = e->document()->documentMargin();
+        for (const Campione& t : TestiDiOgniGenere()) {
+            SCOPED_TRACE(t.nome);
+            e->setPlainText(t.testo);
+            e->moveCursor(QTextCursor::Start);
+            QCoreApplication::processEvents();
+            const int larghezza = e->viewport()->width();
+            for (const Riga& r : Righe(e)) {
+                EXPECT_GE(r.posto.x(), margine) << r;
+                EXPECT_LE(r.posto.x() + r.larghezza, larghezza - margine) << r;
+                EXPECT_LE(r.naturale, r.larghezza) << r;
+            }
+            // The margins' pixels are the box's background, on every row.
+            const QImage img = e->viewport()->grab().toImage();
+            const QRgb sfondo = e->viewport()->palette().color(QPalette::Base).rgb();
+            int segnati = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x : {0, 1, 2, larghezza - 3, larghezza - 2, larghezza - 1})
+                    if (img.pixel(x * img.width() / larghezza, y) != sfondo) ++segnati;
+            EXPECT_EQ(segnati, 0) << "pixels drawn in the margins";
+        }
+    });
+}
+
+// A key in a box of several paragraphs, one of them a long run with no
+// place to break after a line break, lays out the paragraph it changed once
+// and nothing else, with the box's own layout: Qt's would read the run to
+// its end for each of its lines, 20 ms a key on a full description.
+TEST_F(CaselleDelProgramma, UnTastoImpaginaSoloIlSuoParagrafo) {
+    const QString testo = QStringLiteral("Prima riga\n") + Ripeti(Unite, 6000) + u'\n' + Parole + QStringLiteral("\nfine");
+    const struct {
+        const char* caso;
+        int blocco;  // where the key goes: the paragraph's end
+        Qt::Key tasto;
+        int cambiati;  // the paragraphs it leaves changed, from there
+    } casi[] = {
+        {"a letter at the run's end", 1, Qt::Key_A, 1},
+        {"a Backspace there", 1, Qt::Key_Backspace, 1},
+        {"a letter in the first line", 0, Qt::Key_B, 1},
+        {"a line break in the last paragraph", 3, Qt::Key_Return, 2},
+        {"a letter at the run's end after it", 1, Qt::Key_C, 1},
+        {"a letter in the new paragraph", 4, Qt::Key_D, 1},
+    };
+    PerOgniCasella([&](CasellaMultiriga* e) {
+        e->setFocus();
+        e->setPlainText(testo);
+        e->repaint();
+        QCoreApplication::processEvents();
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.caso);
+            QTextCursor k(e->document()->findBlockByNumber(c.blocco));
+            k.movePosition(QTextCursor::EndOfBlock);
+            e->setTextCursor(k);
+            e->repaint();
+            QCoreApplication::processEvents();
+            const qint64 prima = e->righeImpaginate();
+            QTest::keyClick(e, c.tasto);
+            e->repaint();
+            QCoreApplication::processEvents();
+            int righe = 0;
+            QTextBlock b = e->document()->findBlockByNumber(c.blocco);
+            for (int i = 0; i < c.cambiati; ++i, b = b.next()) righe += b.layout()->lineCount();
+            EXPECT_EQ(e->righeImpaginate() - prima, righe)
+                << "lines laid out by the box for a key that changed " << righe << " (none: Qt's layout took them)";
+        }
+    });
+}
+
+// Filling a box lays each of its lines out with the box's own layout, at
+// most twice (a cursor inside the insertion asks for a paragraph's lines
+// before the layout hears of the change) besides the emptied box's line.
+TEST_F(CaselleDelProgramma, RiempireUnaCasellaImpaginaOgniRigaAlPiuDueVolte) {
+    PerOgniCasella([&](CasellaMultiriga* e) {
+        for (const Campione& t : TestiDiOgniGenere()) {
+            SCOPED_TRACE(t.nome);
+            e->clear();
+            QCoreApplication::processEvents();
+            const qint64 prima = e->righeImpaginate();
+            e->setPlainText(t.testo);
+            e->repaint();
+            QCoreApplication::processEvents();
+            const qint64 righe = e->righeImpaginate() - prima;
+            const int nelTesto = e->document()->lineCount();
+            EXPECT_GE(righe, nelTesto);
+            EXPECT_LE(righe, 2 * nelTesto + 2);
+        }
+    });
 }
 
 }  // namespace

@@ -545,7 +545,8 @@ TEST_F(Incolla, UnTestoComuneVaACapoTraLeParole) {
             ASSERT_GT(l->lineCount(), 1);
             for (int i = 0; i + 1 < l->lineCount(); ++i) {
                 const QTextLine riga = l->lineAt(i);
-                EXPECT_LE(riga.naturalTextWidth(), e->viewport()->width());
+                EXPECT_LE(riga.x() + riga.naturalTextWidth(),
+                          e->viewport()->width() - e->document()->documentMargin());
                 if (t == parole) {
                     EXPECT_EQ(t.at(riga.textStart() + riga.textLength() - 1), u' ') << "line " << i;
                 }
@@ -574,14 +575,15 @@ TEST_F(Incolla, UnTabNonPassaIlLimite) {
 }
 
 // The lines of a box's first block: where each ends, and whether each fits
-// the box's width.
+// the box's width less its margins.
 std::vector<qsizetype> FiniDelleRighe(QPlainTextEdit* e) {
     QCoreApplication::processEvents();
     std::vector<qsizetype> fini;
     const QTextLayout* l = e->document()->firstBlock().layout();
     for (int i = 0; i < l->lineCount(); ++i) {
         const QTextLine riga = l->lineAt(i);
-        EXPECT_LE(riga.naturalTextWidth(), e->viewport()->width()) << "line " << i;
+        EXPECT_LE(riga.x() + riga.naturalTextWidth(), e->viewport()->width() - e->document()->documentMargin())
+            << "line " << i;
         fini.push_back(riga.textStart() + riga.textLength());
     }
     return fini;
