@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -52,16 +53,16 @@ std::vector<Campione> Testi() {
     };
 }
 
-// The fonts to lay out in: the program's, and one whose leading is below
-// zero where this machine has one.
+// The fonts to lay out in: the program's, and where this machine has them
+// one whose leading is below zero and one whose leading is a pixel or more.
 std::vector<QFont> Caratteri() {
     std::vector<QFont> v{CarattereProgramma()};
+    bool negativa = false, positiva = false;
     for (const QString& f : QFontDatabase::families()) {
         const QFont c(f, 11);
-        if (QFontMetricsF(c).leading() < 0) {
-            v.push_back(c);
-            break;
-        }
+        const qreal l = QFontMetricsF(c).leading();
+        if (l < 0 && !negativa) v.push_back(c), negativa = true;
+        if (l >= 1 && !positiva) v.push_back(c), positiva = true;
     }
     return v;
 }
@@ -116,6 +117,7 @@ struct Coppia {
         nostra->resize(dim);
         qt->resize(dim);
         qt->move(dim.width() + 10, 0);
+        finestra.resize(2 * dim.width() + 10, dim.height());
     }
     // The box against Qt's: lines, scrolling, pixels.
     void confronta() const {
@@ -126,13 +128,22 @@ struct Coppia {
         EXPECT_EQ(nostra->verticalScrollBar()->maximum(), qt->verticalScrollBar()->maximum());
         EXPECT_EQ(nostra->verticalScrollBar()->value(), qt->verticalScrollBar()->value());
         EXPECT_TRUE(nostra->viewport()->grab().toImage() == qt->viewport()->grab().toImage());
+        // What the window shows, painted where the edits asked for it.
+        if (finestra.isVisible()) {
+            EXPECT_TRUE(Schermo(nostra) == Schermo(qt)) << "the box on screen differs from Qt's";
+        }
+    }
+    QImage Schermo(QPlainTextEdit* e) const {
+        const QRect r(e->viewport()->mapTo(&finestra, QPoint(0, 0)), e->viewport()->size());
+        return finestra.screen()->grabWindow(finestra.winId(), r.x(), r.y(), r.width(), r.height()).toImage();
     }
     QWidget finestra;
     CasellaMultiriga* nostra;
     QPlainTextEdit* qt;
 };
 
-const QSize Dimensioni[] = {{90, 120}, {173, 120}, {260, 90}, {417, 150}};
+// The last holds lines of over 200 characters, longer than any word.
+const QSize Dimensioni[] = {{90, 120}, {173, 120}, {260, 90}, {417, 150}, {2600, 150}};
 
 TEST(Impaginazione, LeRigheSonoQuelleDiQt) {
     for (const QFont& f : Caratteri()) {
@@ -147,13 +158,29 @@ TEST(Impaginazione, LeRigheSonoQuelleDiQt) {
                 c.riempi(t.testo);
                 c.confronta();
             }
-            // Typed into, at the end and in the middle, a line break among them.
-            c.nostra->moveCursor(QTextCursor::End);
-            c.qt->moveCursor(QTextCursor::End);
+            // Typed into the first paragraph until it takes more lines,
+            // the others shown moving down; at the end, a line break among
+            // the keys; then a paste over a selection from one paragraph
+            // into the next.
             for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(c.nostra), c.qt}) {
+                e->moveCursor(QTextCursor::Start);
+                e->moveCursor(QTextCursor::EndOfBlock);
+                QTest::keyClicks(e, QStringLiteral(" e ancora altre parole"));
+            }
+            c.confronta();
+            for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(c.nostra), c.qt}) {
+                e->moveCursor(QTextCursor::End);
                 QTest::keyClicks(e, QStringLiteral(" altre parole ancora"));
                 QTest::keyClick(e, Qt::Key_Return);
                 QTest::keyClicks(e, QStringLiteral("e poi"));
+            }
+            c.confronta();
+            for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(c.nostra), c.qt}) {
+                QTextCursor k(e->document()->findBlockByNumber(1));
+                k.setPosition(k.position() + 30);
+                k.setPosition(e->document()->findBlockByNumber(2).position() + 20, QTextCursor::KeepAnchor);
+                e->setTextCursor(k);
+                e->insertPlainText(QStringLiteral("incollate qui\n") + Parole + Parole);
             }
             c.confronta();
         }
@@ -332,7 +359,7 @@ TEST_F(CaselleDelProgramma, UnTastoImpaginaSoloIlSuoParagrafo) {
     });
 }
 
-// Filling a box lays each of its lines out with the box's own layout, at
+// Filling a box lays each line it lays out with the box's own layout, at
 // most twice (a cursor inside the insertion asks for a paragraph's lines
 // before the layout hears of the change) besides the emptied box's line.
 TEST_F(CaselleDelProgramma, RiempireUnaCasellaImpaginaOgniRigaAlPiuDueVolte) {
@@ -346,9 +373,11 @@ TEST_F(CaselleDelProgramma, RiempireUnaCasellaImpaginaOgniRigaAlPiuDueVolte) {
             e->repaint();
             QCoreApplication::processEvents();
             const qint64 righe = e->righeImpaginate() - prima;
-            const int nelTesto = e->document()->lineCount();
-            EXPECT_GE(righe, nelTesto);
-            EXPECT_LE(righe, 2 * nelTesto + 2);
+            int disposte = 0;
+            for (QTextBlock b = e->document()->firstBlock(); b.isValid(); b = b.next())
+                disposte += b.layout()->lineCount();
+            EXPECT_GE(righe, disposte);
+            EXPECT_LE(righe, 2 * disposte + 2);
         }
     });
 }
