@@ -10,7 +10,10 @@
 // at, each kind alone and mixed, combining marks, right-to-left scripts, one
 // character repeated, and ordinary words), each timed for one edit and for
 // 300 keys 3 ms apart into the box 300 characters short of full. The
-// frequency screen's name box is measured with that screen open.
+// frequency screen's name box is measured with that screen open. Last, the
+// name and description boxes hold several paragraphs, a long run with no
+// place to break after a line break among them: one key and one fill are
+// timed, and the lines the box's layout laid out for each are counted.
 // Run: build/bench/gui_caselle
 // On X: Xvfb :7 & DISPLAY=:7 openbox & DISPLAY=:7 QT_QPA_PLATFORM=xcb build/bench/gui_caselle
 #include <time.h>
@@ -22,9 +25,10 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -38,6 +42,8 @@
 #include "app/StatoPrincipale.h"
 #include "app/widgets/FinestraPrincipale.h"
 #include "bench/MisuraGui.h"
+#include "common/FileTesto.h"
+#include "common/widgets/CasellaMultiriga.h"
 #include "common/widgets/ColoriQt.h"
 #include "programma/Schermate.h"
 
@@ -294,6 +300,20 @@ std::pair<double, double> UnaModifica(QWidget* w) {
     return {parete[50], cpu[50]};
 }
 
+// Texts of several paragraphs of n characters in all, one of them a long
+// run with no place to break after a line break, the cursor at its end.
+std::vector<std::pair<const char*, QString>> Paragrafi(qsizetype n) {
+    const QString unite = QStringLiteral("temperamento\u00A0inequabile\u00A0con\u00A0quattro\u00A0quinte\u00A0");
+    const QString riga = QStringLiteral("Prima riga\n");
+    return {
+        {"a line, then words joined by no-break spaces", riga + Ripeti(unite, n - riga.size())},
+        {"a line, then one character repeated", riga + Ripeti(QStringLiteral("7"), n - riga.size())},
+        {"words, a line break, no-break spaces, words",
+         Ripeti(Parole, n / 4) + u'\n' + Ripeti(unite, n / 2) + u'\n' + Ripeti(Parole, n / 4 - 2)},
+        {"ordinary words in paragraphs of 1,000", Ripeti(Ripeti(Parole, 999) + u'\n', n)},
+    };
+}
+
 // A box, and the buttons that open and close its screen (none for the main
 // page's).
 struct Casella {
@@ -406,6 +426,41 @@ int main(int argc, char** argv) {
                         e.durata, static_cast<long long>(Lunghezza(w)));
         }
         Clic(f.get(), caselle[i].chiude);
+    }
+
+    std::printf("\nSeveral paragraphs in a box of several lines, 300 characters short of full: one key at the\n");
+    std::printf("text's end and ");
+    std::printf("its repaint (median of 101), and the fill by setPlainText with its repaint (median of 21);\n");
+    std::printf("the lines the box's layout laid out for each, against the lines the text has\n");
+    std::printf("%-22s %-44s %9s %9s %9s %9s %7s\n", "box", "text", "key ms", "key lines", "fill ms", "fill lines",
+                "lines");
+    for (const char* nome : {"TxtNomeTemperamento", "TxtDescrizione"}) {
+        auto* e = f->findChild<CasellaMultiriga*>(QString::fromUtf8(nome));
+        e->setFocus();
+        const qsizetype n = static_cast<qsizetype>(LunghezzaMassimaTesto) - 300;
+        for (const auto& [caso, testo] : Paragrafi(n)) {
+            Riempi(e, testo);
+            const qint64 primaKey = e->righeImpaginate();
+            const double tasto = UnaModifica(e).first;
+            const double righeTasto = static_cast<double>(e->righeImpaginate() - primaKey) / 101;
+            std::vector<double> v;
+            qint64 righeFill = 0;
+            for (int i = 0; i < 21; ++i) {
+                e->clear();
+                QCoreApplication::processEvents();
+                const qint64 prima = e->righeImpaginate();
+                QElapsedTimer t;
+                t.start();
+                e->setPlainText(testo);
+                e->repaint();
+                QCoreApplication::processEvents();
+                v.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+                righeFill = e->righeImpaginate() - prima;
+            }
+            std::sort(v.begin(), v.end());
+            std::printf("%-22s %-44s %9.1f %9.0f %9.1f %9lld %7d\n", nome, caso, tasto, righeTasto, v[10],
+                        static_cast<long long>(righeFill), e->document()->lineCount());
+        }
     }
     return 0;
 }
