@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QResizeEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
