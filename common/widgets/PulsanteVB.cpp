@@ -271,10 +271,22 @@ void PulsanteVB::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+QPointer<OrologioTimer> orologioTimer;
+}  // namespace
+
+void ImpostaOrologioTimer(OrologioTimer* o) { orologioTimer = o; }
+
 TimerVB::TimerVB(QObject* parent, int intervallo)
-    : QObject(parent), timer_(new QTimer(this)), intervallo_(intervallo) {
+    : QObject(parent), orologio_(orologioTimer), intervallo_(intervallo) {
+    if (orologio_) return;
+    timer_ = new QTimer(this);
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &TimerVB::scatto);
+}
+
+TimerVB::~TimerVB() {
+    if (orologio_) orologio_->ferma(*this);
 }
 
 void TimerVB::setIntervallo(int ms) {
@@ -288,13 +300,20 @@ void TimerVB::setAbilitato(bool a) {
     aggiorna(true);
 }
 
-bool TimerVB::staContando() const { return timer_->isActive(); }
+bool TimerVB::staContando() const {
+    if (timer_) return timer_->isActive();
+    return orologio_ && orologio_->conta(*this);
+}
 
 void TimerVB::aggiorna(bool riparti) {
-    if (abilitato_ && intervallo_ >= 1) {
-        if (riparti || !timer_->isActive()) timer_->start(intervallo_);
-    } else {
-        timer_->stop();
+    const bool conta = abilitato_ && intervallo_ >= 1;
+    if (conta && !riparti && staContando()) return;
+    if (timer_) {
+        if (conta) timer_->start(intervallo_);
+        else timer_->stop();
+    } else if (orologio_) {
+        if (conta) orologio_->avvia(*this, intervallo_);
+        else orologio_->ferma(*this);
     }
 }
 

@@ -6,6 +6,7 @@
 // another order and fire again when the pointer leaves and re-enters.
 // Painted flat in its own colour with a plain bevel, as the style would
 // tint and shade the state colours the program relies on.
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QFont>
@@ -89,12 +90,29 @@ private:
     mutable std::optional<Disposizione> disposizione_;
 };
 
+class TimerVB;
+
+// What makes the TimerVBs tick: Qt's own timers, unless a clock is set here,
+// which then ticks every TimerVB made while it is set, when and as it says.
+// The tests set one they move by hand, so that no tick depends on how busy
+// the machine is.
+class OrologioTimer : public QObject {
+public:
+    // From now on `t` ticks every `ms` (at least 1), whatever count it had.
+    virtual void avvia(TimerVB& t, int ms) = 0;
+    virtual void ferma(TimerVB& t) = 0;
+    virtual bool conta(const TimerVB& t) const = 0;
+};
+// nullptr: Qt's timers again, for the TimerVBs made after.
+void ImpostaOrologioTimer(OrologioTimer* o);
+
 // A timer as the program's windows use it: Interval in ms and Enabled;
 // an interval below 1 never ticks, and setting the interval does not enable.
 class TimerVB : public QObject {
     Q_OBJECT
 public:
     explicit TimerVB(QObject* parent = nullptr, int intervallo = 0);
+    ~TimerVB() override;
 
     int intervallo() const { return intervallo_; }
     // While enabled, a new interval restarts the count.
@@ -108,7 +126,8 @@ signals:
 
 private:
     void aggiorna(bool riparti);
-    QTimer* timer_;
+    QTimer* timer_ = nullptr;             // Qt's, when no clock was set
+    QPointer<OrologioTimer> orologio_;  // else the clock's
     int intervallo_;
     bool abilitato_ = false;
 };

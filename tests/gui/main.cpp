@@ -8,6 +8,7 @@
 
 #include "common/widgets/ColoriQt.h"
 #include "tests/gui/AiutiGui.h"
+#include "tests/gui/OrologioProva.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // As the program starts, so that what the tests see is what it shows.
     vk::ImpostaCarattereProgramma();
+    // The program's timers tick only when a test moves this clock on.
+    vk::test::OrologioProva orologio;
     return RUN_ALL_TESTS();
 }

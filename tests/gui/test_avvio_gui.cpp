@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -42,6 +41,7 @@
 #include "tests/comune/Montaggi.h"
 #include "tests/comune/ProcessoNuovo.h"
 #include "tests/gui/OgniDimensione.h"
+#include "tests/gui/OrologioProva.h"
 
 namespace vk {
 namespace {
@@ -195,7 +195,6 @@ protected:
     }
     void esc(Avviatore& a) { QTest::mouseClick(trova(a, "cmdEXit"), Qt::LeftButton); }
     void ok(Avviatore& a) { QTest::mouseClick(trova(a, "cmdEsciDalSoftware"), Qt::LeftButton); }
-    void splashEPrincipale(qint64& mostrata, qint64& scaricata);
     fs::path alberoDelBuild();
     int soloLetturaFinoAllUscita(QWidget* principale, const fs::path& distribuiti, const QString& proposta,
                                  const std::optional<fs::path>& altrove, const char* motivo);
@@ -211,33 +210,34 @@ protected:
 };
 
 // The splash for 2100 ms, then the main window with the splash over it for
-// the hand-over, and the splash unloaded 2000 ms later: when the main window
-// came, from the start, and when the splash went, from then.
-void AvvioGui::splashEPrincipale(qint64& mostrata, qint64& scaricata) {
+// the hand-over, and the splash unloaded 2000 ms later, on the test's clock.
+TEST_F(AvvioGui, PrincipaleDopoIlRitardoSplashVia2000MsDopo) {
+    test::OrologioProva& orologio = test::OrologioProva::Uno();
     auto a = avviatore(0.5f, {14, 30});  // 2100 ms
-    QElapsedTimer t;
-    t.start();
     a->avvia();
     ASSERT_NE(a->splash(), nullptr);
     EXPECT_TRUE(a->splash()->isVisible());
     EXPECT_TRUE(a->splash()->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(a->splash()->tmrVia().intervallo(), 2100);
+    orologio.avanza(2099);
     EXPECT_EQ(a->principale(), nullptr);
 
-    // Real timers never fire early; how late they may be is a timing test's.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a->principale() != nullptr; }, 6000));
-    mostrata = t.elapsed();
-    EXPECT_GE(mostrata, 2095);
+    orologio.avanza(1);
+    ASSERT_NE(a->principale(), nullptr);
     EXPECT_TRUE(a->principale()->isVisible());
     ASSERT_NE(a->splash(), nullptr) << "the splash stays for the hand-over";
     EXPECT_TRUE(a->splash()->isVisible());
     EXPECT_FALSE(a->splash()->tmrVia().abilitato());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a->splash() == nullptr; }, 6000));
-    scaricata = t.elapsed() - mostrata;
-    EXPECT_GE(scaricata, 1995);
+    orologio.avanza(1999);
+    ASSERT_NE(a->splash(), nullptr);
+    EXPECT_TRUE(a->splash()->isVisible());
+    orologio.avanza(1);
+    EXPECT_EQ(a->splash(), nullptr);
     // Its later ticks change nothing.
-    a->TmrScaricaSplash_Timer();
+    const long scatti = orologio.scatti();
+    orologio.avanza(4000);
+    EXPECT_EQ(orologio.scatti(), scatti + 2);
     EXPECT_TRUE(a->principale()->isVisible());
     EXPECT_EQ(terminazioni_, 0);
 }
@@ -309,20 +309,6 @@ int AvvioGui::soloLetturaFinoAllUscita(QWidget* principale, const fs::path& dist
           QString::fromUtf8(motivo), QStringLiteral("Nessun file \u00e8 stato scritto.")})
         if (!avvisiUscita_.back().testo.contains(atteso)) return 20;
     return 0;
-}
-
-TEST_F(AvvioGui, PrincipaleDopoIlRitardoSplashVia2000MsDopo) {
-    qint64 mostrata = 0, scaricata = 0;
-    splashEPrincipale(mostrata, scaricata);
-}
-
-class TempiAvvioGui : public AvvioGui {};
-
-TEST_F(TempiAvvioGui, PrincipaleDopoIlRitardoSplashVia2000MsDopo) {
-    qint64 mostrata = 0, scaricata = 0;
-    splashEPrincipale(mostrata, scaricata);
-    EXPECT_LE(mostrata, 2400);
-    EXPECT_LE(scaricata, 2300);
 }
 
 TEST_F(AvvioGui, RitardoDalNumeroCasualeEDallOra) {

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <vector>
 #include <random>
 
@@ -22,6 +18,7 @@
 #include "model/Derivazioni.h"
 #include "model/TabellaFrazioni.h"
 #include "tests/comune/DerivazioniPassoPasso.h"
+#include "tests/gui/OrologioProva.h"
 
 namespace vk {
 namespace {
@@ -168,36 +165,23 @@ TEST_F(EditingGui, OrdineDegliEventi) {
     }
 }
 
-// "<" held for 300 ms on the real timer at 35 ms: the ticks that arrive.
-class TenutaBreve : public EditingGui {
-protected:
-    long tieni() {
-        editing_->impostaIntervalloMeno(35);
-        PulsanteVB* meno = Pulsante("cmdMeno_9");
-        tick0_ = editing_->tickRicevuti();
-        QTest::mousePress(meno, Qt::LeftButton, {}, meno->rect().center());
-        QTest::qWait(300);
-        QTest::mouseRelease(meno, Qt::LeftButton, {}, meno->rect().center());
-        return editing_->tickRicevuti() - tick0_;
-    }
-    long tick0_ = 0;
-};
-
-TEST_F(TenutaBreve, TenutoColTimerVero) {
-    const long tick = tieni();
-    EXPECT_EQ(C().passi(), tick + 1);
+// "<" held for 300 ms at 35 ms: eight ticks, each a step, and the click's.
+TEST_F(EditingGui, TenutoTrecentoMillisecondi) {
+    test::OrologioProva& orologio = test::OrologioProva::Uno();
+    editing_->impostaIntervalloMeno(35);
+    PulsanteVB* meno = Pulsante("cmdMeno_9");
+    const long tick0 = editing_->tickRicevuti();
+    QTest::mousePress(meno, Qt::LeftButton, {}, meno->rect().center());
+    orologio.avanza(300);
+    EXPECT_EQ(editing_->tickRicevuti() - tick0, 8);
+    EXPECT_EQ(C().passi(), 8);
+    EXPECT_EQ(C().completamenti(), 0);
+    QTest::mouseRelease(meno, Qt::LeftButton, {}, meno->rect().center());
+    EXPECT_EQ(C().passi(), 9);
     EXPECT_EQ(C().completamenti(), 1);
-    QTest::qWait(100);
-    EXPECT_EQ(editing_->tickRicevuti() - tick0_, tick);  // no tick after the release
+    orologio.avanza(1000);
+    EXPECT_EQ(editing_->tickRicevuti() - tick0, 8);  // no tick after the release
     Coerente();
-}
-
-class TempiTenutaBreve : public TenutaBreve {};
-
-TEST_F(TempiTenutaBreve, TenutoColTimerVero) {
-    const long tick = tieni();
-    EXPECT_GE(tick, 3);
-    EXPECT_EQ(C().passi(), tick + 1);
 }
 
 // Space (or Enter) on a fifth button: one step and the completion at once.
@@ -390,71 +374,35 @@ TEST_F(EditingGui, Schermate) {
     EXPECT_EQ(finestra_->pulsanteComma()->text(), "Comma Pitagorico");
 }
 
-// ">" held for two seconds at level 11 (35 ms), then 20 ticks more, each
-// with a repaint of the whole window, and the release.
-class TenutaLunga : public EditingGui {
-protected:
-    struct Misure {
-        long ricevuti;       // ticks during the two seconds
-        double attesi;       // ticks the timer owes in that time
-        double msPerTick;    // one tick with the repaint of the whole window
-    };
-    static constexpr int Prove = 20;
-
-    Misure tieni() {
-        editing_->impostaIntervalloPiu(35);
-        T().Quinte[5] = "961884";  // room for well over 57 steps up
-        T().CopiaQuinte[5] = "961884";
-        T().Quinte[6] = "1022868";
-        T().CopiaQuinte[6] = "1022868";
-        PulsanteVB* piu = Pulsante("cmdPiù_5");
-        QElapsedTimer orologio;
-        const long tick0 = editing_->tickRicevuti();
-        std::vector<qint64> istanti;
-        auto conta = QObject::connect(&editing_->pilotaPiu().timer(), &TimerVB::scatto, [&] {
-            istanti.push_back(orologio.nsecsElapsed());
-        });
-        QTest::mousePress(piu, Qt::LeftButton, {}, piu->rect().center());
-        orologio.start();
-        while (orologio.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double trascorsi = static_cast<double>(orologio.elapsed());
-        const long ricevuti = editing_->tickRicevuti() - tick0;
-        QObject::disconnect(conta);
-        qint64 salto = 0;
-        for (size_t i = 1; i < istanti.size(); ++i) salto = std::max(salto, istanti[i] - istanti[i - 1]);
-        QElapsedTimer costo;
-        costo.start();
-        for (int i = 0; i < Prove; ++i) {
-            Tick(editing_->pilotaPiu());
-            finestra_->repaint();
-        }
-        const double msPerTick = static_cast<double>(costo.nsecsElapsed()) / 1e6 / Prove;
-        QTest::mouseRelease(piu, Qt::LeftButton, {}, piu->rect().center());
-        const double attesi = std::floor(trascorsi / 35.0);
-        std::printf("[ misura ] tenuta %.0f ms a 35 ms (%s): tick ricevuti %ld, attesi %.0f, rapporto %.3f; "
-                    "intervallo massimo %.1f ms; un tick col ridisegno %.2f ms\n",
-                    trascorsi, qPrintable(QGuiApplication::platformName()), ricevuti, attesi, ricevuti / attesi,
-                    static_cast<double>(salto) / 1e6, msPerTick);
-        return {ricevuti, attesi, msPerTick};
-    }
-};
-
-// Every tick that arrives makes its step, and the screen shows the last one.
-TEST_F(TenutaLunga, TenutaDiDueSecondiAlLivelloUndici) {
-    const Misure m = tieni();
-    EXPECT_EQ(C().passi(), m.ricevuti + Prove + 1);
-    EXPECT_EQ(T().Quinte[5], TabellaFrazioni::Pitagoriche().riga(1 + m.ricevuti + Prove + 1).Valore.testo());
+// ">" held for two seconds at level 11 (35 ms): the 57 ticks the timer owes
+// in that time, each one size up the table in turn, the click's step, and
+// the screen shows the last.
+TEST_F(EditingGui, TenutaDiDueSecondiAlLivelloUndici) {
+    test::OrologioProva& orologio = test::OrologioProva::Uno();
+    editing_->impostaIntervalloPiu(35);
+    T().Quinte[5] = "961884";  // the first size of the table: room for 58 steps up
+    T().CopiaQuinte[5] = "961884";
+    T().Quinte[6] = "1022868";
+    T().CopiaQuinte[6] = "1022868";
+    PulsanteVB* piu = Pulsante("cmdPiù_5");
+    const TabellaFrazioni& tab = TabellaFrazioni::Pitagoriche();
+    ASSERT_EQ(tab.riga(1).Valore.testo(), "961884");
+    std::vector<std::string> dopoOgniTick;
+    // Connected after the window's own handler: sees what each tick did.
+    auto segui = QObject::connect(&editing_->pilotaPiu().timer(), &TimerVB::scatto,
+                                  [&] { dopoOgniTick.push_back(T().Quinte[5]); });
+    QTest::mousePress(piu, Qt::LeftButton, {}, piu->rect().center());
+    orologio.avanza(2000);
+    QObject::disconnect(segui);
+    QTest::mouseRelease(piu, Qt::LeftButton, {}, piu->rect().center());
+    ASSERT_EQ(dopoOgniTick.size(), 57u);
+    for (int i = 0; i < 57; ++i)
+        EXPECT_EQ(dopoOgniTick[static_cast<size_t>(i)], tab.riga(2 + i).Valore.testo()) << "tick " << i + 1;
+    EXPECT_EQ(C().passi(), 58);
+    EXPECT_EQ(C().completamenti(), 1);
+    EXPECT_EQ(T().Quinte[5], tab.riga(59).Valore.testo());
     EXPECT_EQ(finestra_->frazione(5)->text().toStdString(), T().Frazioni[5]);
-}
-
-// Every tick the timer owes arrives, and one with its repaint fits the interval.
-class TempiTenutaLunga : public TenutaLunga {};
-
-TEST_F(TempiTenutaLunga, TenutaDiDueSecondiAlLivelloUndici) {
-    const Misure m = tieni();
-    EXPECT_GE(m.ricevuti, m.attesi - 1);
-    EXPECT_LT(m.msPerTick, 35.0);
-    EXPECT_EQ(C().passi(), m.ricevuti + Prove + 1);
+    Coerente();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "frequencies/widgets/SchermataFrequenze.h"
 #include "tests/gui/AiutiGui.h"
 #include "tests/gui/OgniDimensione.h"
+#include "tests/gui/OrologioProva.h"
 
 namespace vk {
 namespace {
@@ -62,16 +63,17 @@ TEST_F(FrequenzeGui, ApreLaTabellaETieneIlDiapason) {
     EXPECT_EQ(Cella(58), QStringLiteral("440"));
     EXPECT_FALSE(tabella_->schermata()->diapason().timer().staContando());
 
-    // ">" held for a few ticks of 60 ms: only the reference moves.
+    // ">" held for three ticks of 60 ms: only the reference moves.
     auto* su = Trova<PulsanteVB>(QStringLiteral("cmd440_2"));
     QTest::mousePress(su, Qt::LeftButton);
     EXPECT_TRUE(tabella_->schermata()->diapason().timer().staContando());
-    // A few ticks, however busy the machine.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cella(58).toInt() >= 443; }, 10000));
+    test::OrologioProva::Uno().avanza(179);
+    EXPECT_EQ(Cella(58), QStringLiteral("442"));
+    test::OrologioProva::Uno().avanza(1);
     EXPECT_TRUE(tabella_->schermata()->diapason().timer().staContando()) << "still held";
     const QString durante = Cella(58);
     const int rif = durante.toInt();
-    EXPECT_GE(rif, 443) << durante.toStdString();
+    EXPECT_EQ(durante, QStringLiteral("443"));
     EXPECT_EQ(Cella(70), QStringLiteral("880")) << "the table waits for the release";
     EXPECT_EQ(la->coloreSfondo(), Colori::Bianco);
     QTest::mouseRelease(su, Qt::LeftButton);
@@ -84,7 +86,7 @@ TEST_F(FrequenzeGui, ApreLaTabellaETieneIlDiapason) {
     // The keyboard does nothing with the reference buttons.
     su->setFocus();
     QTest::keyClick(su, Qt::Key_Space);
-    QTest::qWait(150);
+    test::OrologioProva::Uno().avanza(150);
     EXPECT_EQ(Cella(58), durante);
 
     // "440" back at once, the table at the release.

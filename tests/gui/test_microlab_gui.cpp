@@ -4,6 +4,7 @@
 
 #include "tests/gui/AiutiGui.h"
 #include "tests/gui/OgniDimensione.h"
+#include "tests/gui/OrologioProva.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,18 +85,19 @@ TEST_F(MicroLabGui, TenereMaggioreEApplicare) {
     EXPECT_EQ(Trova<PulsanteVB>(QStringLiteral("cmdScatto_6"))->coloreSfondo(), Colori::RossoChiaro);
     EXPECT_EQ(Trova<PulsanteVB>(QStringLiteral("cmdScatto_5"))->coloreSfondo(), Colori::VerdeChiaro);
 
-    // Hold ">" for some ticks of its 100 ms timer, then release over it.
+    // Hold ">" for three ticks of its 100 ms timer, then release over it.
     auto* piu = Trova<PulsanteVB>(QStringLiteral("cmdAumenta"));
     auto* timer = Trova<TimerVB>(QStringLiteral("TmrAumenta"));
     QTest::mousePress(piu, Qt::LeftButton);
     EXPECT_TRUE(timer->staContando());
     EXPECT_EQ(timer->intervallo(), 100);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Cella("lblQuintaPrecisa", 3) == "992406"; }, 5000));
+    test::OrologioProva::Uno().avanza(300);
+    EXPECT_EQ(Cella("lblQuintaPrecisa", 3), "992406");
     QTest::mouseRelease(piu, Qt::LeftButton);
     EXPECT_FALSE(timer->staContando());
-    // Three ticks or more, and the click's step.
+    // Three ticks and the click's step.
     const int passi = (Cella("lblQuintaPrecisa", 3).toInt() - 992376) / 10;
-    EXPECT_GE(passi, 4);
+    EXPECT_EQ(passi, 4);
     const int d = passi * 10;
     EXPECT_EQ(Cella("lblQuintaPrecisa", 4).toInt(), 992376 - d);
     EXPECT_EQ(Cella("lblQuintaPrecisa", 24).toInt(), 567072 + d);

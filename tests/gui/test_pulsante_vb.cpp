@@ -16,6 +16,7 @@
 #include "common/RipetizioneAutomatica.h"
 #include "common/widgets/ColoriQt.h"
 #include "common/widgets/PulsanteVB.h"
+#include "tests/gui/OrologioProva.h"
 
 namespace vk {
 namespace {
@@ -214,11 +215,12 @@ TEST(SmussoPulsante, ComeQuelloDelloStile) {
 }
 
 TEST(TimerVB, IntervalloZeroNonScattaEIntervalloNonAbilita) {
+    test::OrologioProva& orologio = test::OrologioProva::Uno();
     TimerVB t(nullptr, 0);
     QSignalSpy scatti(&t, &TimerVB::scatto);
     t.setAbilitato(true);
     EXPECT_FALSE(t.staContando());
-    QTest::qWait(40);
+    orologio.avanza(1000);
     EXPECT_EQ(scatti.count(), 0);
 
     TimerVB u(nullptr, 135);
@@ -228,11 +230,34 @@ TEST(TimerVB, IntervalloZeroNonScattaEIntervalloNonAbilita) {
     u.setAbilitato(true);
     EXPECT_TRUE(u.staContando());
     QSignalSpy s2(&u, &TimerVB::scatto);
-    EXPECT_TRUE(s2.wait(500));
+    orologio.avanza(12);
+    EXPECT_EQ(s2.count(), 2);
+    // A new interval while enabled counts again from then.
+    orologio.avanza(2);
+    u.setIntervallo(7);
+    orologio.avanza(6);
+    EXPECT_EQ(s2.count(), 2);
+    orologio.avanza(1);
+    EXPECT_EQ(s2.count(), 3);
     u.setAbilitato(false);
-    const auto n = s2.count();
+    orologio.avanza(1000);
+    EXPECT_EQ(s2.count(), 3);
+}
+
+// On Qt's own timers, as the program runs: a timer ticks, and none after it
+// is stopped. How soon is the machine's, so the wait is long.
+TEST(TimerVB, ColTimerDiQt) {
+    const test::OrologioQt qt;
+    TimerVB t(nullptr, 5);
+    QSignalSpy scatti(&t, &TimerVB::scatto);
+    t.setAbilitato(true);
+    EXPECT_TRUE(t.staContando());
+    EXPECT_TRUE(scatti.wait(60000));
+    t.setAbilitato(false);
+    EXPECT_FALSE(t.staContando());
+    const auto n = scatti.count();
     QTest::qWait(30);
-    EXPECT_EQ(s2.count(), n);
+    EXPECT_EQ(scatti.count(), n);
 }
 
 // The button, the timer and the repetition together.
@@ -250,17 +275,21 @@ protected:
 };
 
 TEST_F(Ripetizione, TenutoPremutoRipeteEIlClicAggiungeUnPasso) {
+    test::OrologioProva& orologio = test::OrologioProva::Uno();
     QTest::mousePress(pulsante_, Qt::LeftButton, {}, dentro_);
     EXPECT_TRUE(pilota_->timer().staContando());
+    orologio.avanza(9);
     EXPECT_EQ(passi_, 0);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return passi_ >= 3; }, 2000));
-    const int tenuti = passi_;
+    orologio.avanza(1);
+    EXPECT_EQ(passi_, 1);
+    orologio.avanza(25);
+    EXPECT_EQ(passi_, 3);
     QTest::mouseRelease(pulsante_, Qt::LeftButton, {}, dentro_);
-    EXPECT_EQ(passi_, tenuti + 1);
+    EXPECT_EQ(passi_, 4);
     EXPECT_EQ(completamenti_, 1);
     EXPECT_FALSE(pilota_->timer().staContando());
-    QTest::qWait(40);
-    EXPECT_EQ(passi_, tenuti + 1);
+    orologio.avanza(1000);
+    EXPECT_EQ(passi_, 4);
 }
 
 TEST_F(Ripetizione, PressioneBreveEUnPasso) {
@@ -275,7 +304,7 @@ TEST_F(Ripetizione, IntervalloZeroNonRipete) {
     QTest::mousePress(pulsante_, Qt::RightButton, {}, dentro_);
     EXPECT_TRUE(r_.attivo());
     EXPECT_FALSE(pilota_->timer().staContando());
-    QTest::qWait(40);
+    test::OrologioProva::Uno().avanza(1000);
     QTest::mouseRelease(pulsante_, Qt::RightButton, {}, dentro_);
     EXPECT_EQ(passi_, 0);
     EXPECT_EQ(completamenti_, 1);
@@ -287,7 +316,7 @@ TEST_F(Ripetizione, FuocoPersoFermaIlTimer) {
     EXPECT_FALSE(pilota_->timer().staContando());
     EXPECT_EQ(completamenti_, 1);
     const int n = passi_;
-    QTest::qWait(40);
+    test::OrologioProva::Uno().avanza(1000);
     EXPECT_EQ(passi_, n);
 }
 
