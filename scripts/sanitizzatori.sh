@@ -16,11 +16,4 @@ lavori=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-# The tests that measure wall-clock time (label timing) run on their own, one
-# at a time, after the rest. The 2 s hold at level 11 and the splash hand-over
-# measure the program's own pace to a few per cent; slowed by the sanitizers
-# they fail here even one at a time, so their timing halves are left out
-# (./test.sh runs them; their functional halves run here with the rest).
-lenti='TempiTenutaLunga|TempiAvvioGui'
-ctest --test-dir "$cartella" --output-on-failure -j"$lavori" -LE timing
-ctest --test-dir "$cartella" --output-on-failure -j1 -L timing -E "$lenti"
+ctest --test-dir "$cartella" --output-on-failure -j"$lavori"

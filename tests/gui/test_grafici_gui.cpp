@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -508,9 +507,8 @@ namespace {
 // Any file the reader takes shows, and a longer item is refused naming it.
 class VociLunghissime : public GraficiGui {
 protected:
-    // Opens a file of each case and checks what shows; `ms` gets how long
-    // each opening took, laid out and painted.
-    void apriOgniCaso(std::vector<qint64>& ms) {
+    // Opens a file of each case and checks what shows.
+    void apriOgniCaso() {
         auto alLimite = [](int n) {
             const size_t l = LunghezzaMassima(n);
             return VoceNumerica(n) ? std::string(l - 6, '0') + "995148" : std::string(l, 'x');
@@ -539,11 +537,8 @@ protected:
             ApplicaVoci(v, t);
             ASSERT_TRUE(ScriviByte(Nome("Lungo.txt"), ByteTemperamento(t)));
             risposte_.push_back(NomeQ("Lungo.txt"));
-            QElapsedTimer orologio;
-            orologio.start();
             Clic("Command6");
             finestra_->grab();  // laid out and painted
-            ms.push_back(orologio.elapsed());
             if (c.rifiutata == 0) {
                 EXPECT_TRUE(avvisi_.empty());
                 EXPECT_EQ(VociDi(stato_.temperamento), v);
@@ -559,21 +554,8 @@ protected:
     }
 };
 
-TEST_F(VociLunghissime, FileConVociLunghissimeSiMostraOSiRifiuta) {
-    std::vector<qint64> ms;
-    apriOgniCaso(ms);
-}
-
-// An unbroken line in a text box takes time that grows with the square of
-// its length: each of those files shows, or is refused, within half a second.
-class TempiVociLunghissime : public VociLunghissime {};
-
-TEST_F(TempiVociLunghissime, FileConVociLunghissimeSiMostraOSiRifiutaSubito) {
-    std::vector<qint64> ms;
-    apriOgniCaso(ms);
-    ASSERT_EQ(ms.size(), 4u);
-    for (qint64 m : ms) EXPECT_LT(m, 500);
-}
+// How long each takes is bench/gui_tempi's.
+TEST_F(VociLunghissime, FileConVociLunghissimeSiMostraOSiRifiuta) { apriOgniCaso(); }
 
 // What Open would refuse is not saved: a name typed past the longest item.
 TEST_F(GraficiGui, SalvaNonScriveCioCheApriRifiuterebbe) {

@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -636,70 +635,6 @@ TEST_F(Incolla, LeParoleVannoACapoAncheAccantoAUnTrattoSenzaACapo) {
             EXPECT_EQ(FiniDelleRighe(e), fini);
         }
     });
-}
-
-class TempiIncolla : public Incolla {};
-
-// A key costs about the same whatever characters fill the box: in a name
-// 300 characters short of full, with runs where no line may break (words
-// joined by no-break spaces or by other spaces of that kind, one character
-// repeated), no more than a few times what it costs among ordinary words.
-// Wrapped at words, each such run is read to its end for each of its lines.
-TEST_F(TempiIncolla, UnTastoCostaLoStessoQualunqueSiaIlTesto) {
-    auto* nome = Trova<QPlainTextEdit>(QStringLiteral("TxtNomeTemperamento"));
-    const qsizetype n = static_cast<qsizetype>(LunghezzaMassimaTesto) - 300;
-    const auto riempito = [n](const QString& motivo) {
-        QString t;
-        while (t.size() < n) t += motivo;
-        t.truncate(n);
-        return t;
-    };
-    // The median of 31 keys, each with its repaint.
-    const auto tasto = [&](const QString& testo) {
-        nome->setPlainText(testo);
-        nome->moveCursor(QTextCursor::End);
-        nome->setFocus();
-        f_->repaint();
-        std::vector<qint64> v;
-        for (int i = 0; i < 31; ++i) {
-            QElapsedTimer t;
-            t.start();
-            if (i % 2) QTest::keyClick(nome, Qt::Key_Backspace);
-            else QTest::keyClick(nome, Qt::Key_8);
-            nome->repaint();
-            v.push_back(t.nsecsElapsed());
-        }
-        std::sort(v.begin(), v.end());
-        return static_cast<double>(v[v.size() / 2]) / 1e6;
-    };
-    const double comune = tasto(riempito(QStringLiteral("temperamento inequabile con quattro quinte ")));
-    const struct {
-        const char* caso;
-        QString motivo;
-    } casi[] = {
-        {"no-break spaces", QStringLiteral("temperamento\u00A0inequabile\u00A0con\u00A0quattro\u00A0quinte\u00A0")},
-        {"other spaces", QStringLiteral("quinte\u202Fristrette\u2007di\u202Fun\u2007quarto\u2060di\u00A0comma\u202F")},
-        {"one character", QStringLiteral("7")},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
-        const double ms = tasto(riempito(c.motivo));
-        EXPECT_LT(ms, 4 * comune + 2) << ms << " ms a key, " << comune << " among ordinary words";
-    }
-}
-
-TEST_F(TempiIncolla, DueMegaDiCifreNelNomeInMezzoSecondo) {
-    auto* nome = Trova<QPlainTextEdit>(QStringLiteral("TxtNomeTemperamento"));
-    QGuiApplication::clipboard()->setText(QString(2 * 1024 * 1024, u'7'));
-    nome->setFocus();
-    nome->selectAll();
-    QElapsedTimer t;
-    t.start();
-    QTest::keyClick(nome, Qt::Key_V, Qt::ControlModifier);
-    // Shown, laid out as the window paints it.
-    f_->repaint();
-    QCoreApplication::processEvents();
-    EXPECT_LT(t.elapsed(), 500);
 }
 
 }  // namespace
