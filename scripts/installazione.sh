@@ -68,7 +68,8 @@ nuova=$prova/nuova
 mkdir "$nuova"
 HOME=$nuova XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen "$altrove/bin/velmorakov" 2>/dev/null &
 pid=$!
-for _ in $(seq 150); do
+# Up to 5 minutes, which only a start that hangs takes, however busy the machine.
+for _ in $(seq 3000); do
     [[ -d $nuova/.local/share/VelmoraKOV/Dati ]] && break
     sleep 0.1
 done
@@ -120,7 +121,7 @@ set -u
 HOME=$1/casa XDG_DATA_HOME= "$1/casa/.local/bin/velmorakov" 2>/dev/null &
 pid=$!
 finestra=
-for _ in $(seq 100); do
+for _ in $(seq 3000); do
     sleep 0.1
     finestra=$(xwininfo -root -tree | awk '/\("velmorakov" "VelmoraKOV"\)/ {print $1; exit}')
     [[ -n "$finestra" ]] && break

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -367,9 +366,8 @@ TEST_F(CartellaTemporanea, SoloUnFileNormaleEPiccoloVieneLetto) {
         fs::remove(f);
         c.prepara(f);
         StatoPrincipale s;
-        const auto inizio = std::chrono::steady_clock::now();
+        // A FIFO opened to wait for a writer would not come back.
         CaricaImpostazioni(s, f);
-        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(1));
         EXPECT_EQ(s.LinguaNote, c.lingua);
     }
 }

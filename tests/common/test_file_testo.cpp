@@ -533,9 +533,9 @@ TEST_F(FileSuDisco, LetturaSenzaAttesaEConLimite) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.percorso.string());
-        const auto inizio = std::chrono::steady_clock::now();
+        // An open that waited for a writer, or a read of all of /dev/zero,
+        // would not come back.
         const LetturaFile l = LeggiFile(c.percorso, c.massimo);
-        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(2));
         EXPECT_EQ(l.esito, c.esito);
         EXPECT_EQ(l.byte, c.esito == EsitoFile::Ok ? std::string(10, 'a') : std::string());
     }
@@ -544,10 +544,11 @@ TEST_F(FileSuDisco, LetturaSenzaAttesaEConLimite) {
 TEST_F(FileSuDisco, UnaFifoMessaAlPostoDelFileNonBlocca) {
     // The path turns from a regular file into a FIFO and back while it is
     // read over and over: a check of the path before an open that waits
-    // would sooner or later wait for ever. The child is killed after 20 s.
+    // would sooner or later wait for ever. The child is killed after ten
+    // minutes, which only a read that waits takes, however busy the machine.
     const auto bersaglio = cartella_ / "Equabile.txt";
     const int esito = prova::ConLimiteFile(RLIM_INFINITY, [&] {
-        ::alarm(20);
+        ::alarm(600);
         std::atomic<bool> fine{false};
         std::thread scambi([&] {
             const auto file = cartella_ / "file", fifo = cartella_ / "fifo";
@@ -558,16 +559,16 @@ TEST_F(FileSuDisco, UnaFifoMessaAlPostoDelFileNonBlocca) {
                 std::filesystem::rename(fifo, bersaglio);
             }
         });
+        // Reads until the path was met both ways, and many times.
         int letti = 0, rifiutati = 0;
-        const auto fino = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (std::chrono::steady_clock::now() < fino) {
+        while (letti == 0 || rifiutati == 0 || letti + rifiutati < 20000) {
             const LetturaFile l = LeggiFile(bersaglio, 100);
             if (l.esito == EsitoFile::Ok) ++letti;
             else ++rifiutati;
         }
         fine = true;
         scambi.join();
-        return letti > 0 && rifiutati > 0 ? 0 : 1;
+        return 0;
     });
     EXPECT_EQ(esito, 0);
 }

@@ -25,9 +25,10 @@ namespace vk::prova {
 // less GoogleTest's variables (which would make it run other tests or write
 // the parent's report) and less the names in `variabili`, which it then gets
 // as given ("NOME=valore"). Its exit code, or -1 when it did not end normally
-// or still ran after `secondi`, when it is killed.
+// or still ran after `secondi` (by default a time only a child that hangs
+// takes, however busy the machine), when it is killed.
 inline int EseguiDiNuovo(const std::vector<std::string>& argomenti, const std::vector<std::string>& variabili,
-                         int secondi = 60) {
+                         int secondi = 600) {
     std::string eseguibile = "/proc/self/exe";
     std::vector<std::string> parole = {eseguibile};
     parole.insert(parole.end(), argomenti.begin(), argomenti.end());

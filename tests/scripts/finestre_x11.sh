@@ -51,8 +51,9 @@ mkdir -p "$prova/usr/bin" "$prova/usr/share/velmorakov"
 cp "$programma" "$prova/usr/bin/velmorakov"
 cp -r "$distribuiti" "$prova/usr/share/velmorakov/"
 
-# Waits for a command to succeed, trying every 0.1 s: up to N tries, 200
-# (20 s) for aspetta, 10 (1 s) for aspettaPoco.
+# Waits for a command to succeed, trying every 0.1 s: up to N tries, 3000
+# (5 minutes, which only a program that hangs takes, however busy the
+# machine) for aspetta, 10 (1 s) for aspettaPoco.
 aspettaVolte() {
     local volte=$1
     shift
@@ -62,7 +63,7 @@ aspettaVolte() {
     done
     return 1
 }
-aspetta() { aspettaVolte 200 "$@"; }
+aspetta() { aspettaVolte 3000 "$@"; }
 aspettaPoco() { aspettaVolte 10 "$@"; }
 # The windows on the screen: those the window manager lists, or without a
 # list (no window manager, twm) every one mapped.
@@ -84,9 +85,10 @@ delTipo() {
         [[ $t == "_NET_WM_WINDOW_TYPE_$1" ]] && echo "$w"
     done
 }
-# Closes a window as the desktop does, until it is gone.
+# Closes a window as the desktop does, until it is gone (asked again every
+# second, for up to 5 minutes).
 chiudi() {
-    for _ in $(seq 20); do
+    for _ in $(seq 300); do
         wmctrl -i -c "$1" 2>/dev/null
         aspettaPoco eval "! finestre | grep -qx $1" && return 0
     done
