@@ -1,9 +1,11 @@
 // The temperament file reader on any bytes: it never crashes, a refusal
-// names an item or a fault the file holds (line ends, the bytes before a
-// quote or after one, bytes no text holds, UTF-16, a blank line, a line past
-// the last item), and a file it accepts saves and reads back to the same
-// items, with no question from Save: no item holds a double quote. The bars
-// drawn from an accepted file stay on the charts.
+// names an item or a fault the file holds (line ends, a CR alone on an
+// item's line or on a line after the last, the bytes before a quote or after
+// one, bytes no text holds, UTF-16, a blank line, a line past the last item),
+// and a file it accepts saves and reads back to the same items, with no
+// question from Save: no item holds a double quote. The bars drawn from an
+// accepted file stay on the charts.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,13 @@ bool Dentro(const vk::Barra& b, float alto, float basso) {
            b.Top + b.Height <= basso + 0.01f;
 }
 
+// Whether the file has a line after its last item: the first fault lies
+// there only when every item's line ended, each with an LF.
+bool RigaDopoLUltima(std::string_view byte, const vk::DifettoFile& d) {
+    return d.voce > vk::NumeroVociTemperamento &&
+           std::count(byte.begin(), byte.end(), '\n') >= vk::NumeroVociTemperamento;
+}
+
 // A fault of form names what the file holds.
 void VerificaForma(std::string_view byte, const vk::DifettoFile& d, bool voce) {
     switch (d.tipo) {
@@ -36,10 +45,12 @@ void VerificaForma(std::string_view byte, const vk::DifettoFile& d, bool voce) {
         case vk::Difetto::Utf16: Verifica(d.voce == 0 && byte.find('\0') != std::string_view::npos); break;
         case vk::Difetto::NonTesto: Verifica(d.byte < byte.size() && vk::NonTesto(byte[d.byte])); break;
         case vk::Difetto::CRSenzaLF: {
-            // A CR that no LF follows, in a file with an LF.
+            // A CR that no LF follows, in a file with an LF: ending every
+            // item (0), on an item's line or on a line after the last.
             bool crSolo = false;
             for (size_t i = 0; i + 1 < byte.size() && !crSolo; ++i) crSolo = byte[i] == '\r' && byte[i + 1] != '\n';
-            Verifica((d.voce == 0 || voce) && crSolo && byte.find('\n') != std::string_view::npos);
+            Verifica((d.voce == 0 || voce || RigaDopoLUltima(byte, d)) && crSolo &&
+                     byte.find('\n') != std::string_view::npos);
             break;
         }
         case vk::Difetto::BytePrimaDelleVirgolette:
@@ -50,7 +61,7 @@ void VerificaForma(std::string_view byte, const vk::DifettoFile& d, bool voce) {
         case vk::Difetto::DopoLeVirgolette:
         case vk::Difetto::VirgoletteNonChiuse:
         case vk::Difetto::FinePrima: Verifica(voce); break;
-        case vk::Difetto::DopoLUltima: Verifica(d.voce > vk::NumeroVociTemperamento); break;
+        case vk::Difetto::DopoLUltima: Verifica(RigaDopoLUltima(byte, d)); break;
         default: Verifica(false);
     }
 }

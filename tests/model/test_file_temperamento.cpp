@@ -422,6 +422,8 @@ TEST(FileTemperamento, IlRifiutoNominaLaPrimaCausaVera) {
         {"terze 1 e 2 su una riga divise da solo CR",
          PrimaDellaRiga(Equabile, 46) + "\"567072\"\r\"567072\"\r\n" + DallaRiga(Equabile, 48), M::Forma,
          D::CRSenzaLF, 40, "la riga della voce 40 (Terza 1 in Micro) contiene un CR senza LF"},
+        {"CR solo su una riga dopo l'ultima voce", Equabile + "\rx\r\n", M::Forma, D::CRSenzaLF, 88,
+         "una riga dopo la voce 87 contiene un CR senza LF"},
         // Stray bytes before an item's quote.
         {"NUL prima delle virgolette della descrizione", nulPrimaDellaDescrizione, M::Forma, D::NonTesto, 0,
          "il file contiene byte che un testo non ha (il primo, 00, al byte 28)"},
