@@ -126,7 +126,7 @@ signals:
 
 private:
     void aggiorna(bool riparti);
-    QTimer* timer_ = nullptr;             // Qt's, when no clock was set
+    QTimer* timer_ = nullptr;           // Qt's, when no clock was set
     QPointer<OrologioTimer> orologio_;  // else the clock's
     int intervallo_;
     bool abilitato_ = false;
