@@ -336,6 +336,9 @@ schermo() {
     pidX=$!
     aspetta test -s "$prova/display" || { sbaglio "Xvfb did not start"; return 1; }
     export DISPLAY=:$(cat "$prova/display")
+    # The number can be read before the server takes connections; a window
+    # manager started then fails to open the display.
+    aspetta eval 'xprop -root _NET_SUPPORTED >/dev/null 2>&1' || { sbaglio "Xvfb takes no connection"; return 1; }
     case $desktop in
     openbox)
         HOME=$prova openbox --sm-disable >"$prova/wm.log" 2>&1 &
