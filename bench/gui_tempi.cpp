@@ -32,6 +32,7 @@
 #include "model/FileTemperamento.h"
 #include "programma/Programma.h"
 #include "programma/Schermate.h"
+#include "tests/comune/VociLunghissime.h"
 
 using namespace vk;
 using misura::Mediana;
@@ -119,28 +120,10 @@ int main(int argc, char** argv) {
         if (!sezione || !cartella.isValid()) return 1;
         sezione->impostaDialogo(std::make_unique<UnFile>(percorso));
         sezione->impostaAvvisi(std::make_unique<Conta>(rifiuti));
-        auto alLimite = [](int n) {
-            const size_t l = LunghezzaMassima(n);
-            return VoceNumerica(n) ? std::string(l - 6, '0') + "995148" : std::string(l, 'x');
-        };
-        struct Caso {
-            const char* nome;
-            std::function<void(VociTemperamento&)> voci;
-        };
-        const Caso casi[] = {
-            {"open: a name of no spaces at the limit", [&](VociTemperamento& v) { v[0] = alLimite(1); }},
-            {"open: every item at its limit",
-             [&](VociTemperamento& v) {
-                 for (int n = 1; n <= NumeroVociTemperamento; ++n) v[static_cast<size_t>(n - 1)] = alLimite(n);
-             }},
-            {"refused: a name of no spaces of 300 KB", [](VociTemperamento& v) { v[0] = std::string(300000, 'x'); }},
-            {"refused: a description of no spaces of 1 MB",
-             [](VociTemperamento& v) { v[1] = std::string(1 << 20, 'x'); }},
-        };
         auto* apri = f->findChild<PulsanteVB*>(QStringLiteral("Command6"));
         if (!apri) return 1;
         std::printf("\nopening a file of long items, click to painted (median of 5)\n");
-        for (const Caso& c : casi) {
+        for (const prova::FileVociLunghissime& c : prova::FileDiVociLunghissime()) {
             VociTemperamento v = VociDi(TemperamentoIniziale());
             c.voci(v);
             Temperamento t;
@@ -151,7 +134,7 @@ int main(int argc, char** argv) {
                 QTest::mouseClick(apri, Qt::LeftButton);
                 f->grab();
             });
-            Riga(c.nome, ms, "ms", "target < 500");
+            Riga((std::string(c.rifiutata ? "refused: " : "open: ") + c.nome).c_str(), ms, "ms", "target < 500");
         }
     }
 

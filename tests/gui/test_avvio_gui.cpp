@@ -645,6 +645,20 @@ TEST_F(AvvioGui, UnMontaggioDeiDatiDistribuitiNonSiScrive) {
                         avvisiFile[0].testo.contains(QStringLiteral("\u00e8 nei dati distribuiti con il programma")));
             return proposti.empty() ? QString() : proposti[0];
         };
+        // Past the splash, Save by that path, a change of notation, Esc, Ok:
+        // the program ends once, nothing shipped is written, and the words
+        // at the exit are given back.
+        auto salvaEdEsci = [&](Avviatore& a, const fs::path& file, const fs::path& proposto) {
+            a.TmrScaricaSplash_Timer();
+            EXPECT_EQ(salvaIn(a, file), QString::fromStdString(proposto.string()));
+            QTest::mouseClick(trova(a, "cmdLingua"), Qt::LeftButton);
+            esc(a);
+            ok(a);
+            EXPECT_EQ(terminazioni_, 1);
+            EXPECT_EQ(avvisiUscita_.size(), 2u);
+            EXPECT_EQ(Contenuto(distribuiti), prima);
+            return avvisiUscita_.size() == 2 ? avvisiUscita_[1].testo : QString();
+        };
         for (const fs::path& xdg : {dir_ / "m1", dir_ / "m2/velmorakov"}) {
             SCOPED_TRACE(xdg.string());
             avvisiUscita_.clear();
@@ -663,21 +677,11 @@ TEST_F(AvvioGui, UnMontaggioDeiDatiDistribuitiNonSiScrive) {
                           "\nSi usano i dati distribuiti con il programma, in \"" + distribuiti.string() +
                           "/\", in sola lettura: all'uscita le impostazioni non saranno salvate, e i temperamenti si "
                           "salvano in un'altra cartella.");
-            a->TmrScaricaSplash_Timer();
             // The home is proposed; the name the issue's user typed is refused.
-            EXPECT_EQ(salvaIn(*a, xdg / "VelmoraKOV/Temperamenti/0-Nuovo.txt"),
-                      QString::fromStdString((casa / "0-Nuovo.txt").string()));
-            QTest::mouseClick(trova(*a, "cmdLingua"), Qt::LeftButton);
-            esc(*a);
-            ok(*a);
-            EXPECT_EQ(terminazioni_, 1);
-            EXPECT_EQ(avvisiUscita_.size(), 2u);
-            if (avvisiUscita_.size() == 2) {
-                EXPECT_TRUE(avvisiUscita_[1].testo.startsWith(QString::fromStdString(
-                    "Le impostazioni non sono state salvate: i dati in uso sono quelli distribuiti con il programma, "
-                    "in \"" + distribuiti.string() + "/\", che il programma non scrive")));
-            }
-            EXPECT_EQ(Contenuto(distribuiti), prima);
+            EXPECT_TRUE(salvaEdEsci(*a, xdg / "VelmoraKOV/Temperamenti/0-Nuovo.txt", casa / "0-Nuovo.txt")
+                            .startsWith(QString::fromStdString(
+                                "Le impostazioni non sono state salvate: i dati in uso sono quelli distribuiti con il "
+                                "programma, in \"" + distribuiti.string() + "/\", che il programma non scrive")));
         }
         // The user's own folder, with the shipped data and temperament folders in it.
         avvisiUscita_.clear();
@@ -696,18 +700,8 @@ TEST_F(AvvioGui, UnMontaggioDeiDatiDistribuitiNonSiScrive) {
                       "Con \"Ok\" all'uscita le impostazioni non si potranno salvare nel file \"" +
                           (utente / "Dati/Impostazioni.txt").string() + "\":\n" + perche);
         }
-        a->TmrScaricaSplash_Timer();
-        EXPECT_EQ(salvaIn(*a, utente / "Temperamenti/0-Nuovo.txt"),
-                  QString::fromStdString((utente / "Temperamenti/0-Nuovo.txt").string()));
-        QTest::mouseClick(trova(*a, "cmdLingua"), Qt::LeftButton);
-        esc(*a);
-        ok(*a);
-        EXPECT_EQ(terminazioni_, 1);
-        EXPECT_EQ(avvisiUscita_.size(), 2u);
-        if (avvisiUscita_.size() == 2) {
-            EXPECT_TRUE(avvisiUscita_[1].testo.contains(QString::fromStdString(perche)));
-        }
-        EXPECT_EQ(Contenuto(distribuiti), prima);
+        EXPECT_TRUE(salvaEdEsci(*a, utente / "Temperamenti/0-Nuovo.txt", utente / "Temperamenti/0-Nuovo.txt")
+                        .contains(QString::fromStdString(perche)));
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
     if (esito == prova::NonPuoMontare) GTEST_SKIP() << prova::PercheNonMonta;

@@ -30,6 +30,7 @@
 #include "model/widgets/GraficiIstogrammi.h"
 #include "tests/comune/DerivazioniPassoPasso.h"
 #include "tests/comune/LimiteFile.h"
+#include "tests/comune/VociLunghissime.h"
 #include "tests/comune/CartellaProva.h"
 
 namespace vk {
@@ -509,26 +510,7 @@ class VociLunghissime : public GraficiGui {
 protected:
     // Opens a file of each case and checks what shows.
     void apriOgniCaso() {
-        auto alLimite = [](int n) {
-            const size_t l = LunghezzaMassima(n);
-            return VoceNumerica(n) ? std::string(l - 6, '0') + "995148" : std::string(l, 'x');
-        };
-        struct Caso {
-            const char* nome;
-            std::function<void(VociTemperamento&)> voci;
-            int rifiutata;  // the item named in the message, 0 when it opens
-        };
-        const Caso casi[] = {
-            {"nome senza spazi al limite", [&](VociTemperamento& v) { v[0] = alLimite(1); }, 0},
-            {"ogni voce al suo limite",
-             [&](VociTemperamento& v) {
-                 for (int n = 1; n <= NumeroVociTemperamento; ++n) v[static_cast<size_t>(n - 1)] = alLimite(n);
-             },
-             0},
-            {"nome senza spazi di 300 KB", [](VociTemperamento& v) { v[0] = std::string(300000, 'x'); }, 1},
-            {"descrizione senza spazi di 1 MB", [](VociTemperamento& v) { v[1] = std::string(1 << 20, 'x'); }, 2},
-        };
-        for (const Caso& c : casi) {
+        for (const prova::FileVociLunghissime& c : prova::FileDiVociLunghissime()) {
             SCOPED_TRACE(c.nome);
             avvisi_.clear();
             VociTemperamento v = VociDi(Pitagorico());
