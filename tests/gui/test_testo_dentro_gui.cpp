@@ -24,6 +24,7 @@
 #include "common/widgets/PulsanteVB.h"
 #include "model/widgets/GraficiIstogrammi.h"
 #include "utility/Convertitore.h"
+#include "tests/gui/AiutiGui.h"
 #include "tests/gui/OgniDimensione.h"
 #include "tests/gui/TestoIntero.h"
 
@@ -313,6 +314,7 @@ TEST(TestoDentro, UnaCifraCheNonSiLeggerebbeNonVienePresa) {
             EXPECT_EQ(DifettoDi(istruzione), std::nullopt);
             if (a800x600) {
                 EXPECT_EQ(preso.size(), c.a800x600);
+                if (c.tasti[0] == 'F') test::Fotografa(&f, QStringLiteral("convertitore_cifre_%1").arg(c.tasti));
             }
             const QFont minimo = Minimo(f, l);
             QFont letto;
