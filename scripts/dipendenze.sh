@@ -18,8 +18,8 @@ vk_radice=$(realpath -- "$(dirname -- "${BASH_SOURCE[0]}")/..")
 vk_programma=(qt6-base-dev cmake ninja-build g++ fonts-liberation qt6-translations-l10n)
 case "${1:-}" in
     programma) vk_pacchetti=("${vk_programma[@]}") ;;
-    test) vk_pacchetti=("${vk_programma[@]}" libgtest-dev libbenchmark-dev xvfb openbox twm x11-utils x11-apps wmctrl
-                xdotool) ;;
+    test) vk_pacchetti=("${vk_programma[@]}" libgtest-dev libbenchmark-dev xvfb openbox icewm twm x11-utils x11-apps
+                wmctrl xdotool) ;;
     fuzz) vk_pacchetti=(clang libclang-rt-dev cmake ninja-build) ;;
     installazione) vk_pacchetti=(desktop-file-utils appstream dpkg-dev file lintian xvfb xauth x11-utils) ;;
     *) echo "dipendenze.sh: unknown set of packages '${1:-}'" >&2; return 2 ;;

@@ -21,8 +21,15 @@ void Avviatore::avvia() {
     splash_ = new Splash(opzioni_.fonti);
     splash_->installEventFilter(this);
     connect(splash_, &Splash::apriFinestraPrincipale, this, &Avviatore::ApriFinestraPrincipale);
-    splash_->setGeometry(splash_->rettangoloSchermo());
-    splash_->show();
+    const QRect r = splash_->rettangoloSchermo();
+    splash_->setGeometry(r);
+    // A window manager with a task bar may keep a screen-sized window off
+    // it (icewm's), cutting the splash's bottom: in the full-screen state
+    // it is given the whole screen. A splash narrower than the screen stays
+    // centred as it is.
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (s && r == s->geometry()) splash_->showFullScreen();
+    else splash_->show();
 }
 
 void Avviatore::ApriFinestraPrincipale() {

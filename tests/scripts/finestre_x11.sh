@@ -1,12 +1,15 @@
 #!/bin/bash
 # The program's windows as a desktop sees them, under a real window manager
 # (openbox on Xvfb) at 800x600, 1920x1080 and 3840x2160: the splash a splash
-# window that no taskbar lists; each message of the start whole on the screen
+# window that no taskbar lists, as high as the screen and drawn to its
+# bottom; each message of the start whole on the screen
 # and centred over the splash; the main window in the full-screen state,
 # listed once, given up for another window, minimised and restored; the
 # Save dialog whole on the screen, and its question before a file is
 # replaced whole and centred over it; closing the main window the desktop's
 # way ends the program and writes no settings.
+# Under icewm at the same sizes: the splash whole and centred, the main
+# window in the full-screen state, listed once, minimised and restored.
 # Then with no window manager and under twm, which has no full-screen state,
 # at 800x600, 1366x768 and 1920x1080: the splash whole and centred, the main
 # window covering the screen, "Esc" drawn on the screen, and clicking it and
@@ -19,7 +22,7 @@ programma=$(realpath -- "$1")
 distribuiti=$(realpath -- "$2")
 
 mancano=()
-for c in Xvfb:xvfb openbox:openbox twm:twm xprop:x11-utils xwininfo:x11-utils xmessage:x11-utils xwd:x11-apps \
+for c in Xvfb:xvfb openbox:openbox icewm:icewm twm:twm xprop:x11-utils xwininfo:x11-utils xmessage:x11-utils xwd:x11-apps \
          wmctrl:wmctrl xdotool:xdotool; do
     command -v "${c%%:*}" >/dev/null 2>&1 || mancano+=("${c%%:*} (Debian package ${c#*:})")
 done
@@ -68,7 +71,7 @@ aspettaPoco() { aspettaVolte 10 "$@"; }
 # The windows on the screen: those the window manager lists, or without a
 # list (no window manager, twm) every one mapped.
 finestre() {
-    if [[ $desktop == openbox ]]; then
+    if [[ $desktop == openbox || $desktop == icewm ]]; then
         xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'
     else
         xdotool search --onlyvisible --classname velmorakov 2>/dev/null | xargs -r printf '0x%x\n'
@@ -133,6 +136,17 @@ intera() {
     fi
     echo "  $nome: ${l}x$h at $x,$y"
 }
+# The splash whole and centred: as high as the screen it is laid out for,
+# and its picture drawn down to the plate under its last line (a window
+# manager that keeps it off its task bar cuts that).
+splashIntero() {
+    local x y l h
+    intera splash "$1" $((L / 2)) $((H / 2))
+    read -r x y l h < <(cornice "$1")
+    ((h == H)) || sbaglio "the splash is not as high as the screen: ${l}x$h"
+    x=$((x + 13845 * l / 15360)) y=$((y + 11130 * H / 11520))
+    aspettaPoco coloreA "$x" "$y" 1a2238 || sbaglio "the splash is cut at the bottom: $(colore "$x" "$y") at $x,$y"
+}
 stato() { xprop -id "$1" _NET_WM_STATE WM_STATE; }
 finito() { ! kill -0 "$pidP" 2>/dev/null; }
 # A place in designed twips of the main window, in pixels: x y. A screen
@@ -187,7 +201,7 @@ avvio() {
     if aspetta una SPLASH; then
         splash=$(delTipo SPLASH)
         read -r sx sy sl sh < <(cornice "$splash")
-        intera splash "$splash" $((L / 2)) $((H / 2))
+        splashIntero "$splash"
     else
         sbaglio "no splash window (of type _NET_WM_WINDOW_TYPE_SPLASH)"
     fi
@@ -231,44 +245,47 @@ $(cat "$prova/programma.log")"
     [[ $(cornice "$principale") == "0 0 $L $H" ]] || sbaglio "restored, the main window does not cover the screen"
     echo "  main window: full screen, listed once, behind another window and back, minimised and restored"
 
-    # "Save", at its place on the main page.
-    sleep 0.5
-    read -r x y < <(echo $((1747 * L / 15360)) $((2430 * H / 11520)))
-    xdotool mousemove "$x" "$y" click 1
-    if aspetta una DIALOG; then
-        m=$(delTipo DIALOG)
-        intera "Save dialog" "$m" $((L / 2)) $((H / 2))
-        # A file that is there: the question before it is replaced, whole
-        # and over the dialog (openbox itself places a dialog's dialog, its
-        # title bar a little above the middle); No goes back to the dialog.
-        local q s t
-        read -r x y l h < <(cornice "$m")
-        t=$(titolo "$m")
-        echo c\'era >"$prova/esistente.txt"
-        wmctrl -i -a "$m"
-        aspetta eval 'xprop -root _NET_ACTIVE_WINDOW | grep -q "$m"'
-        sleep 0.3
-        xdotool key ctrl+a
-        xdotool type --delay 5 "$prova/esistente.txt"
-        xdotool key Return
-        if aspetta eval '[[ $(delTipo DIALOG | wc -l) -eq 2 ]]'; then
-            q=$(delTipo DIALOG | grep -vx "$m")
-            intera "replace question" "$q"
-            # The same title, drawn as wide as over the dialog: not cut.
-            aspetta eval '(( $(titolo $q) >= t - 2 ))' ||
-                sbaglio "the replace question's title is cut: $(titolo "$q") pixels wide, $t over the dialog"
-            read -r -a s < <(cornice "$q")
-            ((s[0] + s[2] / 2 - x - l / 2 >= -10 && s[0] + s[2] / 2 - x - l / 2 <= 10 &&
-                s[1] + s[3] / 2 - y - h / 2 >= -30 && s[1] + s[3] / 2 - y - h / 2 <= 10)) ||
-                sbaglio "the replace question is not over the Save dialog: ${s[*]}, the dialog $x $y $l $h"
-            xdotool key Escape
-            aspetta una DIALOG || sbaglio "No did not go back to the Save dialog"
+    # "Save", at its place on the main page; the title bars read are
+    # openbox's.
+    if [[ $desktop == openbox ]]; then
+        sleep 0.5
+        read -r x y < <(echo $((1747 * L / 15360)) $((2430 * H / 11520)))
+        xdotool mousemove "$x" "$y" click 1
+        if aspetta una DIALOG; then
+            m=$(delTipo DIALOG)
+            intera "Save dialog" "$m" $((L / 2)) $((H / 2))
+            # A file that is there: the question before it is replaced, whole
+            # and over the dialog (openbox itself places a dialog's dialog, its
+            # title bar a little above the middle); No goes back to the dialog.
+            local q s t
+            read -r x y l h < <(cornice "$m")
+            t=$(titolo "$m")
+            echo c\'era >"$prova/esistente.txt"
+            wmctrl -i -a "$m"
+            aspetta eval 'xprop -root _NET_ACTIVE_WINDOW | grep -q "$m"'
+            sleep 0.3
+            xdotool key ctrl+a
+            xdotool type --delay 5 "$prova/esistente.txt"
+            xdotool key Return
+            if aspetta eval '[[ $(delTipo DIALOG | wc -l) -eq 2 ]]'; then
+                q=$(delTipo DIALOG | grep -vx "$m")
+                intera "replace question" "$q"
+                # The same title, drawn as wide as over the dialog: not cut.
+                aspetta eval '(( $(titolo $q) >= t - 2 ))' ||
+                    sbaglio "the replace question's title is cut: $(titolo "$q") pixels wide, $t over the dialog"
+                read -r -a s < <(cornice "$q")
+                ((s[0] + s[2] / 2 - x - l / 2 >= -10 && s[0] + s[2] / 2 - x - l / 2 <= 10 &&
+                    s[1] + s[3] / 2 - y - h / 2 >= -30 && s[1] + s[3] / 2 - y - h / 2 <= 10)) ||
+                    sbaglio "the replace question is not over the Save dialog: ${s[*]}, the dialog $x $y $l $h"
+                xdotool key Escape
+                aspetta una DIALOG || sbaglio "No did not go back to the Save dialog"
+            else
+                sbaglio "no question before replacing a file"
+            fi
+            chiudi "$m" || sbaglio "the Save dialog did not close"
         else
-            sbaglio "no question before replacing a file"
+            sbaglio "no Save dialog"
         fi
-        chiudi "$m" || sbaglio "the Save dialog did not close"
-    else
-        sbaglio "no Save dialog"
     fi
 
     wmctrl -i -c "$principale"
@@ -289,7 +306,7 @@ senzaSchermoIntero() {
     pidP=$!
     if aspetta una SPLASH; then
         splash=$(delTipo SPLASH)
-        intera splash "$splash" $((L / 2)) $((H / 2))
+        splashIntero "$splash"
     else
         sbaglio "no splash window"
     fi
@@ -324,7 +341,7 @@ senzaSchermoIntero() {
     wait $pidP 2>/dev/null
 }
 
-# A display of the size given, with the desktop given: openbox, twm or none.
+# A display of the size given, with the desktop given: openbox, icewm, twm or none.
 schermo() {
     desktop=$1
     dimensione=$2
@@ -340,6 +357,11 @@ schermo() {
     # manager started then fails to open the display.
     aspetta eval 'xprop -root _NET_SUPPORTED >/dev/null 2>&1' || { sbaglio "Xvfb takes no connection"; return 1; }
     case $desktop in
+    icewm)
+        HOME=$prova icewm >"$prova/wm.log" 2>&1 &
+        pidWM=$!
+        aspetta eval 'wmctrl -m 2>/dev/null | grep -qi icewm' || { sbaglio "icewm did not start: $(cat "$prova/wm.log")"; return 1; }
+        ;;
     openbox)
         HOME=$prova openbox --sm-disable >"$prova/wm.log" 2>&1 &
         pidWM=$!
@@ -385,6 +407,15 @@ for dimensione in 800x600 1920x1080 3840x2160; do
     echo " unreadable settings and an earlier version's folder"
     avvio "$casa" 2 "$casa/.local/share/VelmoraKOV/Dati/Impostazioni.txt"
     rm -r "$prova/usr/share/VelmoraKOV"
+    chiudiSchermo
+done
+# icewm keeps a window off its task bar unless it is in the full-screen
+# state: the splash whole and the main window as under openbox.
+for dimensione in 800x600 1920x1080 3840x2160; do
+    schermo icewm "$dimensione" || break
+    casa=$prova/casa_icewm_$dimensione
+    mkdir -p "$casa"
+    avvio "$casa" 0
     chiudiSchermo
 done
 for desktop in none twm; do
