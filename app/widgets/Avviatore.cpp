@@ -21,15 +21,18 @@ void Avviatore::avvia() {
     splash_ = new Splash(opzioni_.fonti);
     splash_->installEventFilter(this);
     connect(splash_, &Splash::apriFinestraPrincipale, this, &Avviatore::ApriFinestraPrincipale);
+    // A window manager with a task bar may keep a window off it (icewm's),
+    // cutting the splash's bottom: in the full-screen state it is given the
+    // whole screen, the splash centred in it where the screen is wider.
     const QRect r = splash_->rettangoloSchermo();
-    splash_->setGeometry(r);
-    // A window manager with a task bar may keep a screen-sized window off
-    // it (icewm's), cutting the splash's bottom: in the full-screen state
-    // it is given the whole screen. A splash narrower than the screen stays
-    // centred as it is.
     const QScreen* s = QGuiApplication::primaryScreen();
-    if (s && r == s->geometry()) splash_->showFullScreen();
-    else splash_->show();
+    if (s && r.height() == s->geometry().height() && r.width() <= s->geometry().width()) {
+        splash_->copriSchermo(s->geometry());
+        splash_->showFullScreen();
+    } else {
+        splash_->setGeometry(r);
+        splash_->show();
+    }
 }
 
 void Avviatore::ApriFinestraPrincipale() {

@@ -93,7 +93,8 @@ Splash::Splash(const FontiSplash& fonti, QWidget* parent) : QWidget(parent) {
 
     geometria_.registra("dozAzazadUDO", -1, TipoControllo::Finestra, 0, 0, LarghezzaProgetto, AltezzaProgetto);
     geometria_.registra("ImgScreen", -1, TipoControllo::Immagine, 0, 0, LarghezzaProgetto, AltezzaProgetto);
-    auto* img = new Immagine(this, DimensioneImgScreen, DisegnaImgScreen);
+    pagina_ = new QWidget(this);
+    auto* img = new Immagine(pagina_, DimensioneImgScreen, DisegnaImgScreen);
     img->setObjectName(QStringLiteral("ImgScreen"));
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::WindowText, ColoreQt(Colori::GialloPallido));
@@ -101,7 +102,7 @@ Splash::Splash(const FontiSplash& fonti, QWidget* parent) : QWidget(parent) {
         const RigaSplash& r = RigheSplash[i];
         geometria_.registra("lblSplash", i, TipoControllo::Etichetta, r.sinistra, r.alto, r.larghezza, r.altezza,
                             r.punti);
-        auto* l = new QLabel(QString::fromUtf8(r.testo), this);
+        auto* l = new QLabel(QString::fromUtf8(r.testo), pagina_);
         l->setObjectName(NomeOggetto("lblSplash", i));
         l->setFont(CaratterePunti(QStringLiteral("Times New Roman"), r.punti, true, r.corsivo));
         FormaEtichetta(l, Allineamento::Centro);
@@ -113,7 +114,8 @@ Splash::Splash(const FontiSplash& fonti, QWidget* parent) : QWidget(parent) {
     // 2. Laid out for the screen before it is first seen.
     if (DaAdattare(SchermoTwips())) AdattaSplash(geometria_);
     PosizionaTutti(this, geometria_);
-    resize(rettangoloSchermo().size());
+    pagina_->resize(rettangoloSchermo().size());
+    resize(pagina_->size());
     // 3. and 4. The delay, from the random number and the time of day.
     const float r = fonti.casuale ? fonti.casuale() : generatore_.prossimo();
     const OraDelGiorno t = fonti.orologio ? fonti.orologio() : OraCorrente();
@@ -129,6 +131,15 @@ QRect Splash::rettangoloSchermo() const {
     QRect r(QPoint(0, 0), dimensione);
     if (QScreen* s = QGuiApplication::primaryScreen()) r.moveCenter(s->geometry().center());
     return r;
+}
+
+void Splash::copriSchermo(const QRect& schermo) {
+    setAutoFillBackground(true);
+    QPalette sfondo = palette();
+    sfondo.setColor(QPalette::Window, Qt::black);
+    setPalette(sfondo);
+    setGeometry(schermo);
+    pagina_->move((schermo.width() - pagina_->width()) / 2, (schermo.height() - pagina_->height()) / 2);
 }
 
 void Splash::TmrVia_Timer() {

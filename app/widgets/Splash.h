@@ -28,8 +28,12 @@ public:
 
     RegistroGeometria& geometria() { return geometria_; }
     TimerVB& tmrVia() { return *tmrVia_; }
-    // Where the window goes: centred on the primary screen.
+    // Where the splash as laid out goes: centred on the primary screen.
     QRect rettangoloSchermo() const;
+
+    // The window over the whole screen given, the splash centred in it,
+    // black beside it.
+    void copriSchermo(const QRect& schermo);
 
     // TmrVia's tick: disables it and asks for the main window.
     void TmrVia_Timer();
@@ -38,6 +42,7 @@ signals:
     void apriFinestraPrincipale();
 
 private:
+    QWidget* pagina_;
     RegistroGeometria geometria_;
     GeneratoreCasuale generatore_;
     TimerVB* tmrVia_;

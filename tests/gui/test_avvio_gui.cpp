@@ -1192,5 +1192,19 @@ TEST_F(AvvioGui, SchermateDelloSplash) {
     SalvaSchermata(s, "splash_1920x1080");
 }
 
+// Given a screen wider than its layout (1366 x 768 keeps the designed
+// 1024 x 768), the splash stays centred in it: black at each side, the plate
+// under its last line 171 px right of its designed place.
+TEST_F(AvvioGui, SplashCentratoInUnoSchermoPiuLargo) {
+    Splash s;
+    ASSERT_EQ(s.size(), QSize(1024, 768));
+    s.copriSchermo(QRect(0, 0, 1366, 768));
+    const QImage img = s.grab().toImage();
+    EXPECT_EQ(img.pixelColor(5, 384), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(1360, 384), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(171 + 923, 742), QColor(0x1A, 0x22, 0x38));
+    EXPECT_NE(img.pixelColor(171 + 5, 384), QColor(Qt::black));
+}
+
 }  // namespace
 }  // namespace vk

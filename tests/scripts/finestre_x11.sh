@@ -8,7 +8,7 @@
 # Save dialog whole on the screen, and its question before a file is
 # replaced whole and centred over it; closing the main window the desktop's
 # way ends the program and writes no settings.
-# Under icewm at the same sizes: the splash whole and centred, the main
+# Under icewm at those sizes and 1366x768: the splash whole and centred, the main
 # window in the full-screen state, listed once, minimised and restored.
 # Then with no window manager and under twm, which has no full-screen state,
 # at 800x600, 1366x768 and 1920x1080: the splash whole and centred, the main
@@ -136,15 +136,16 @@ intera() {
     fi
     echo "  $nome: ${l}x$h at $x,$y"
 }
-# The splash whole and centred: as high as the screen it is laid out for,
-# and its picture drawn down to the plate under its last line (a window
-# manager that keeps it off its task bar cuts that).
+# The splash whole and centred: as high as the screen, and its picture drawn
+# down to the plate under its last line, centred (a window manager that
+# keeps a window off its task bar cuts that).
 splashIntero() {
     local x y l h
     intera splash "$1" $((L / 2)) $((H / 2))
     read -r x y l h < <(cornice "$1")
     ((h == H)) || sbaglio "the splash is not as high as the screen: ${l}x$h"
-    x=$((x + 13845 * l / 15360)) y=$((y + 11130 * H / 11520))
+    read -r x y < <(pixel 13845 11130)
+    ((H == 768)) && x=$((x + (L - 1024) / 2))
     aspettaPoco coloreA "$x" "$y" 1a2238 || sbaglio "the splash is cut at the bottom: $(colore "$x" "$y") at $x,$y"
 }
 stato() { xprop -id "$1" _NET_WM_STATE WM_STATE; }
@@ -411,7 +412,7 @@ for dimensione in 800x600 1920x1080 3840x2160; do
 done
 # icewm keeps a window off its task bar unless it is in the full-screen
 # state: the splash whole and the main window as under openbox.
-for dimensione in 800x600 1920x1080 3840x2160; do
+for dimensione in 800x600 1366x768 1920x1080 3840x2160; do
     schermo icewm "$dimensione" || break
     casa=$prova/casa_icewm_$dimensione
     mkdir -p "$casa"
