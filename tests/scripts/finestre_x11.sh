@@ -41,7 +41,8 @@ pidWM=
 pidP=
 pidM=
 finisci() {
-    for p in $pidM $pidP $pidWM $pidX; do kill "$p" 2>/dev/null; done
+    # Only what still runs: a number reaped earlier may be another's by now.
+    kill $(jobs -p) 2>/dev/null
     wait 2>/dev/null
     rm -rf "$prova"
 }
