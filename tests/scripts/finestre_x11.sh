@@ -147,7 +147,17 @@ splashIntero() {
     ((h == H)) || sbaglio "the splash is not as high as the screen: ${l}x$h"
     read -r x y < <(pixel 13845 11130)
     ((H == 768)) && x=$((x + (L - 1024) / 2))
-    aspettaPoco coloreA "$x" "$y" 1a2238 || sbaglio "the splash is cut at the bottom: $(colore "$x" "$y") at $x,$y"
+    aspettaPoco dipinto "$x" "$y" 1a2238 || sbaglio "the splash is cut at the bottom: $(colore "$x" "$y") at $x,$y"
+}
+# The program stopped while its splash is looked at: on a busy machine the
+# hand-over 2 s later would otherwise come before the look. It runs a
+# moment at a time until the colour is drawn at x y.
+dipinto() {
+    coloreA "$@" && return 0
+    kill -CONT "$pidP" 2>/dev/null
+    sleep 0.05
+    kill -STOP "$pidP" 2>/dev/null
+    coloreA "$@"
 }
 stato() { xprop -id "$1" _NET_WM_STATE WM_STATE; }
 finito() { ! kill -0 "$pidP" 2>/dev/null; }
@@ -201,13 +211,15 @@ avvio() {
     pidP=$!
     local sx=0 sy=0 sl=$L sh=$H
     if aspetta una SPLASH; then
+        kill -STOP "$pidP"
         splash=$(delTipo SPLASH)
         read -r sx sy sl sh < <(cornice "$splash")
         splashIntero "$splash"
+        [[ $(voci) -eq 0 ]] || sbaglio "the taskbar lists the splash"
+        kill -CONT "$pidP"
     else
         sbaglio "no splash window (of type _NET_WM_WINDOW_TYPE_SPLASH)"
     fi
-    [[ $(voci) -eq 0 ]] || sbaglio "the taskbar lists the splash"
     for ((i = 1; i <= attesi; i++)); do
         aspetta una DIALOG || { sbaglio "message $i of $attesi did not open"; kill $pidP; return; }
         m=$(delTipo DIALOG)
@@ -307,8 +319,10 @@ senzaSchermoIntero() {
     HOME=$casa XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$prova/usr/bin/velmorakov" >"$prova/programma.log" 2>&1 &
     pidP=$!
     if aspetta una SPLASH; then
+        kill -STOP "$pidP"
         splash=$(delTipo SPLASH)
         splashIntero "$splash"
+        kill -CONT "$pidP"
     else
         sbaglio "no splash window"
     fi
